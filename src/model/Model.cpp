@@ -1,0 +1,17 @@
+// Codes and scale shared by every user of the model.
+#include "model/Model.h"
+
+const char *FixityLabel(int16_t fixity) {
+    switch (fixity) {
+    case FixityFF: return "F--F";
+    case FixityPF: return "P--F";
+    case FixityFP: return "F--P";
+    case FixityPP: return "P--P";
+    default: return "";
+    }
+}
+
+float WorldScale(const Settings &settings) {
+    const float factor = static_cast<float>(settings.DrawingSizeFactor);
+    return settings.EnglishUnits == 1 ? factor / 40.0f : factor / 40.64f;
+}

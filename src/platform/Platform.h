@@ -1,0 +1,52 @@
+// What the program asks of the desktop; the Qt layer implements it, the headless one records.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "render/Image.h"
+
+enum class MessageStyle {
+    Ok,               // an OK button
+    OkExclamation,    // an OK button with the warning sign
+    YesNoCancel,
+    YesNo,
+};
+
+enum class MessageAnswer : int16_t { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+enum class FileKind { Data, Dxf, Jpg, Bmp };
+
+enum class CursorKind { Normal, Wait };
+
+// The program's wave resources.
+enum class Wave { Crack, Cheers, Wrench };
+
+// Every operation added later gets a default body here, so that each implementation still
+// builds; the headless platform overrides all of them to record what was asked.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Messages and file dialogs. A path dialog returns nothing when cancelled.
+    virtual MessageAnswer ShowMessage(const std::string &text, const std::string &caption, MessageStyle style) = 0;
+    virtual std::optional<std::string> AskOpenPath(FileKind kind, const std::string &proposed) = 0;
+    virtual std::optional<std::string> AskSavePath(FileKind kind, const std::string &proposed) = 0;
+    virtual void Beep() {}
+
+    // The window: the given area of the window surface has changed and is to be shown.
+    virtual void CopyToWindow(const Image &windowSurface, Rect area) = 0;
+    virtual void SetTitle(const std::string &) {}
+    virtual void SetCursor(CursorKind) {}
+
+    // Time: milliseconds from a monotonic clock; Wait keeps the window painting, takes no input.
+    virtual uint32_t TickCount() = 0;
+    virtual void Wait(uint32_t milliseconds) = 0;
+    virtual std::tm LocalTime() = 0;
+    virtual uint32_t RandomSeed() { return 1; }
+
+    // Sound: a new wave cuts off the one playing; silent where there is no audio device.
+    virtual void PlayWave(Wave) {}
+};
