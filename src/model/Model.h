@@ -168,7 +168,8 @@ struct Model {
 
     // Strength evaluation and the analysis run
     int16_t StructureFailed = 0;
-    float LoadFactor = 1.0f;
+    float LoadFactor = 1.0f;                     // 0 when no member carries any force
+    int16_t BreakingLoadFound = 0;               // 1 = results scaled to the breaking load
     float MaxDisplacement = 0;                   // inches
     float LoadFraction = 0;                      // share of the load a result frame shows
     float CollapseScale = 0;
