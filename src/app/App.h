@@ -1,0 +1,38 @@
+// The program's state, handed to every command: the model, the platform, file and menu state.
+#pragma once
+
+#include <cstdint>
+
+#include "app/EditorDialogs.h"
+#include "app/FileState.h"
+#include "app/MenuState.h"
+#include "model/Model.h"
+#include "platform/Platform.h"
+
+struct App {
+    explicit App(Platform &platform) : platform(platform) {}
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    Model model;
+    Platform &platform;
+    FileState file;
+    MenuState menus;
+    EditorDialogs dialogs;
+
+    // Above 0 while a command, the tick or a mouse handler runs: the window then takes no input,
+    // no command and no tick (Qt timers and input also arrive inside message boxes and waits).
+    int16_t busy = 0;
+};
+
+// Marks the program busy for the life of the object.
+class BusyScope {
+public:
+    explicit BusyScope(App &app) : app_(app) { ++app_.busy; }
+    ~BusyScope() { --app_.busy; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    App &app_;
+};

@@ -1,0 +1,115 @@
+// The menu command ids; they double as EditMode values, support codes, size and section codes.
+#pragma once
+
+#include <cstdint>
+
+// File
+constexpr int16_t CmdNewSmallEnglish = 117;   // 15" x 10"
+constexpr int16_t CmdNewLargeEnglish = 118;   // 30" x 20"
+constexpr int16_t CmdNewSmallSi = 156;        // 35 cm x 25 cm
+constexpr int16_t CmdNewLargeSi = 157;        // 70 cm x 50 cm
+constexpr int16_t CmdOpen = 1002;
+constexpr int16_t CmdSave = 1003;
+constexpr int16_t CmdSaveAs = 1004;
+constexpr int16_t CmdPrintModel = 1005;
+constexpr int16_t CmdCopyToClipboard = 176;
+constexpr int16_t CmdExportDxf = 102;
+constexpr int16_t CmdExportJpg = 316;
+constexpr int16_t CmdExit = 1007;
+
+// Display
+constexpr int16_t CmdRefreshWindow = 4001;
+constexpr int16_t CmdRepositionWindow = 113;
+constexpr int16_t CmdMoveStructure = 290;
+constexpr int16_t CmdShowGrid = 213;
+constexpr int16_t CmdShowRulers = 143;
+constexpr int16_t CmdLoadBackground = 313;
+constexpr int16_t CmdFadeBackground = 314;
+constexpr int16_t CmdClearBackground = 315;
+constexpr int16_t CmdSpeedFast = 186;
+constexpr int16_t CmdSpeed1 = 187;
+constexpr int16_t CmdSpeed2 = 188;
+constexpr int16_t CmdSpeed3 = 189;
+constexpr int16_t CmdSpeed4 = 190;
+constexpr int16_t CmdSpeedSlow = 191;
+constexpr int16_t CmdSound = 222;
+constexpr int16_t CmdEnglish = 331;
+constexpr int16_t CmdSpanish = 332;
+constexpr int16_t CmdMeasure = 333;
+
+// Supports (the ids are also the SupportKind codes)
+constexpr int16_t CmdAddHinge = 159;
+constexpr int16_t CmdAddHorizontalRoller = 160;
+constexpr int16_t CmdAddVerticalRoller = 335;
+constexpr int16_t CmdAddFixed = 133;
+constexpr int16_t CmdRemoveSupport = 164;
+
+// Members
+constexpr int16_t CmdAddMember = 166;
+constexpr int16_t CmdDeleteMember = 112;
+constexpr int16_t CmdShowMemberNumbers = 207;
+constexpr int16_t CmdChangeMaterial = 111;
+constexpr int16_t CmdShowMaterialTypes = 264;
+constexpr int16_t CmdUseDoubleMember = 323;
+constexpr int16_t CmdChangeFixity = 223;
+constexpr int16_t CmdDefaultPinned = 224;
+constexpr int16_t CmdDefaultFixed = 225;
+constexpr int16_t CmdPinMemberEnd = 209;
+constexpr int16_t CmdFixMemberEnd = 212;
+constexpr int16_t CmdShowFixities = 211;
+constexpr int16_t CmdShowMember = 327;
+
+// Section choices (also the members' materialId)
+constexpr int16_t CmdBAL4D1 = 260;
+constexpr int16_t CmdBAL4D2 = 261;
+constexpr int16_t CmdBAL4D3 = 257;
+constexpr int16_t CmdBAL6D1 = 296;
+constexpr int16_t CmdBAL6D2 = 297;
+constexpr int16_t CmdBAL6D3 = 298;
+constexpr int16_t CmdBAL8D1 = 265;
+constexpr int16_t CmdBAL8D2 = 266;
+constexpr int16_t CmdBAL8D3 = 267;
+constexpr int16_t CmdBAS3D1 = 262;
+constexpr int16_t CmdBAS3D2 = 279;
+constexpr int16_t CmdBAS4D1 = 136;
+constexpr int16_t CmdBAS4D2 = 280;
+
+// Joints
+constexpr int16_t CmdAddJoint = 167;
+constexpr int16_t CmdDeleteJoint = 2002;
+constexpr int16_t CmdShowJointNumbers = 208;
+constexpr int16_t CmdMoveJoint = 104;
+constexpr int16_t CmdShowDisplacement = 193;
+constexpr int16_t CmdShowAttachedMembers = 328;
+
+// Loads
+constexpr int16_t CmdLoadUp = 195;
+constexpr int16_t CmdLoadDown = 196;
+constexpr int16_t CmdLoadLeft = 197;
+constexpr int16_t CmdLoadRight = 198;
+constexpr int16_t CmdSetDefaultMagnitude = 325;
+constexpr int16_t CmdShowMagnitudes = 319;
+constexpr int16_t CmdCalculateMaximum = 320;
+constexpr int16_t CmdIncludeMemberWeight = 221;
+constexpr int16_t CmdRemoveVector = 165;
+
+// Analysis
+constexpr int16_t CmdAnalyze = 122;
+constexpr int16_t CmdShowCollapse = 282;
+constexpr int16_t CmdShowDisplacements = 289;
+constexpr int16_t CmdShowBrokenMembers = 218;
+constexpr int16_t CmdShowBentMembers = 220;
+constexpr int16_t CmdShowStressLevels = 287;
+constexpr int16_t CmdShowTriangles = 329;
+constexpr int16_t CmdViewData = 304;
+constexpr int16_t CmdViewResults = 230;
+
+// Help
+constexpr int16_t CmdAbout = 179;
+constexpr int16_t CmdGettingStarted = 127;   // Spanish bar only; no action
+constexpr int16_t CmdMenuOptions = 129;      // Spanish bar only; no action
+
+// EditMode values that are not the id of a menu item of their own
+constexpr int16_t ModeAdd = 119;        // selected by 166 and 167, by New and by reading a file
+constexpr int16_t ModeResults = 122;    // set by the Analyze command when it ends
+constexpr int16_t ModeAbout = 179;

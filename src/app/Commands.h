@@ -1,0 +1,17 @@
+// The command table: what each menu command id does, and the check-mark groups.
+#pragma once
+
+#include <cstdint>
+
+struct App;
+
+// Performs the command of the id; ids without an entry do nothing.
+void RunCommand(App &app, int16_t id);
+
+// Sets ResultsValid and resets item 230 of the attached bar to "View Results", enabled, unchecked.
+void MarkResultsAvailable(App &app);
+
+// Each removes the check mark from every item of its group on the attached bar.
+void ClearModeMarks(App &app);
+void ClearSpeedMarks(App &app);
+void ClearMaterialMarks(App &app);

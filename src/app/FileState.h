@@ -1,0 +1,12 @@
+// The structure's file name and the title that follows it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr const char *ProgramTitle = "Gantrywork v1.77";
+
+struct FileState {
+    std::string CurrentFilePath;   // proposed by the file dialogs; empty at start
+    int16_t HasFileName = 0;       // 1 once read from or written to a file since start or New
+};
