@@ -1,0 +1,20 @@
+// Derived member values: end order, length, angle, weight, pixel ends and the drawn outline.
+#pragma once
+
+#include <cstdint>
+
+#include "model/Model.h"
+
+// Sets pixelStart and pixelEnd from the end joints' pixels.
+void CopyMemberPixelEnds(Model &model, int16_t member);
+// Puts the left joint first; of a vertical member the lower one on screen. fixity stays as it is.
+void OrderMemberEnds(Model &model, int16_t member);
+// Sets pixelLength, angle, weight and, unless KeepFileEffectiveLengths, effectiveLength.
+void ComputeMemberGeometry(Model &model, int16_t member);
+// Sets outline from the pixel ends, angle, drawWidth, drawExtension and DrawingSizeFactor.
+void ComputeMemberOutline(Model &model, int16_t member);
+
+// The whole derived-value sequence of a new, read or re-typed member: AssignMaterial of its
+// materialId (doubled when isDouble), OrderMemberEnds, ComputeMemberGeometry,
+// CopyMemberPixelEnds, ComputeMemberOutline.
+void DeriveMember(Model &model, int16_t member);

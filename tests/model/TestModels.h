@@ -1,0 +1,30 @@
+// Small structures for the model tests, built through the table fields and the derive sequence.
+#pragma once
+
+#include <cstdint>
+
+#include "model/MemberGeometry.h"
+#include "model/Model.h"
+
+inline int16_t PutJoint(Model &model, int x, int y, int16_t support = 119) {
+    const int16_t n = ++model.JointCount;
+    model.JointTable[n] = Joint{};
+    model.JointTable[n].x = static_cast<int16_t>(x);
+    model.JointTable[n].y = static_cast<int16_t>(y);
+    model.JointTable[n].support = support;
+    return n;
+}
+
+inline int16_t PutMember(Model &model, int16_t start, int16_t end, int16_t materialId = 260,
+                         int16_t isDouble = 0, int16_t fixity = 0) {
+    const int16_t n = ++model.MemberCount;
+    Member &m = model.MemberTable[n];
+    m = Member{};
+    m.startJoint = start;
+    m.endJoint = end;
+    m.materialId = materialId;
+    m.isDouble = isDouble;
+    m.fixity = fixity;
+    DeriveMember(model, n);
+    return n;
+}
