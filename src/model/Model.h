@@ -171,8 +171,8 @@ struct Model {
     float LoadFactor = 1.0f;                     // 0 when no member carries any force
     int16_t BreakingLoadFound = 0;               // 1 = results scaled to the breaking load
     float MaxDisplacement = 0;                   // inches
-    float LoadFraction = 0;                      // share of the load a result frame shows
-    float CollapseScale = 0;
+    float LoadFraction = 0.1f;                   // share of the load a result frame shows
+    float CollapseScale = 1.0f;                  // displacement multiplier of the collapse
 
     // Editing: the member begun by StartMember and not yet finished (while DrawingMember is 1)
     int16_t OpenMember = 0;
