@@ -45,20 +45,20 @@ void PlacePiece(const Model &model, const Member &member, CollapsePiece &piece, 
     const float h = member.drawWidth / (2 * factor);
     const double c = std::cos(angle), s = std::sin(angle);
     const float reach = D + piece.pieceLength;
-    piece.farX = TruncatePixel(piece.pivotX + c * reach);
-    piece.farY = TruncatePixel(piece.pivotY - s * reach);
-    piece.pivotX = TruncatePixel(piece.pivotX - c * D);
-    piece.pivotY = TruncatePixel(piece.pivotY + s * D);
+    piece.farX = TruncToInt16(piece.pivotX + c * reach);
+    piece.farY = TruncToInt16(piece.pivotY - s * reach);
+    piece.pivotX = TruncToInt16(piece.pivotX - c * D);
+    piece.pivotY = TruncToInt16(piece.pivotY + s * D);
     const double a = s * h, b = c * h;
-    piece.corners = {PixelPoint{TruncatePixel(piece.pivotX - a), TruncatePixel(piece.pivotY - b)},
-                     PixelPoint{TruncatePixel(piece.pivotX + a), TruncatePixel(piece.pivotY + b)},
-                     PixelPoint{TruncatePixel(piece.farX + a), TruncatePixel(piece.farY + b)},
-                     PixelPoint{TruncatePixel(piece.farX - a), TruncatePixel(piece.farY - b)}};
+    piece.corners = {PixelPoint{TruncToInt16(piece.pivotX - a), TruncToInt16(piece.pivotY - b)},
+                     PixelPoint{TruncToInt16(piece.pivotX + a), TruncToInt16(piece.pivotY + b)},
+                     PixelPoint{TruncToInt16(piece.farX + a), TruncToInt16(piece.farY + b)},
+                     PixelPoint{TruncToInt16(piece.farX - a), TruncToInt16(piece.farY - b)}};
 }
 
 void PivotOn(const Model &model, CollapsePiece &piece, int16_t joint) {
-    piece.pivotX = TruncatePixel(model.JointTable[joint].worldX);
-    piece.pivotY = TruncatePixel(model.JointTable[joint].worldY);
+    piece.pivotX = TruncToInt16(model.JointTable[joint].worldX);
+    piece.pivotY = TruncToInt16(model.JointTable[joint].worldY);
 }
 
 }  // namespace

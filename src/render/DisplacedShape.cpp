@@ -2,14 +2,6 @@
 #include "render/DisplacedShape.h"
 
 #include <cmath>
-#include <limits>
-
-int16_t TruncatePixel(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-    if (value <= std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-    return static_cast<int16_t>(value);   // toward zero
-}
 
 void ComputeDisplayedJoints(Model &model) {
     const float k = model.settings.ShowCollapse == 1 ? CollapseExaggeration : 1.0f;
@@ -49,7 +41,7 @@ PixelPoint PlaceOnChord(const Chord &chord, double u, double w) {
     const double s = std::sin(static_cast<double>(chord.theta));
     const double x = chord.XA + u * c - w * s;
     const double y = chord.YA - (u * s + w * c);
-    return {TruncatePixel(x + 0.5), TruncatePixel(y + 0.5)};
+    return {TruncToInt16(x + 0.5), TruncToInt16(y + 0.5)};
 }
 
 Colour DisplayedMemberColour(const Model &model, int16_t member) {

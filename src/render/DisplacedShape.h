@@ -6,16 +6,13 @@
 #include <cstdint>
 
 #include "model/Model.h"
+#include "model/Truncate.h"
 
 // Displacements are drawn at 40 pixels per inch whatever the drawing size.
 constexpr float DisplayScale = 40.0f;
 // Extra exaggeration of the load steps while the collapse is to be shown.
 constexpr float CollapseExaggeration = 1.25f;
 constexpr float VerticalChordAngle = 1.5708f;
-
-// A screen coordinate made integer by truncation toward zero; values outside int16 are held
-// at its limits and a NaN becomes 0, so a wild displacement cannot wrap around.
-int16_t TruncatePixel(double value);
 
 // worldX, worldY of every joint := its displayed position in pixels for the current LoadFraction.
 void ComputeDisplayedJoints(Model &model);

@@ -56,8 +56,8 @@ TEST(ComputeDisplayedJoints, TenthOfAnInchDownIsFourPixelsOrFiveWithCollapse) {
         model.LoadFraction = TenTenths();
         ComputeDisplayedJoints(model);
         const Joint &joint = model.JointTable[1];
-        EXPECT_EQ(TruncatePixel(joint.worldY), c.expectedY);
-        EXPECT_EQ(TruncatePixel(joint.worldX), 200);
+        EXPECT_EQ(TruncToInt16(joint.worldY), c.expectedY);
+        EXPECT_EQ(TruncToInt16(joint.worldX), 200);
         EXPECT_EQ(model.JointTable[2].worldY, 300.0f);   // undisplaced joint stays put
         // A bar whose joints both went down lies that much lower: corners 4 above and below.
         model.JointTable[2].dispY = -0.1f;
@@ -277,12 +277,4 @@ TEST(BentMemberPolygon, CoincidentEndsGiveASmallSquareWithoutDividingByZero) {
         EXPECT_GE(p.y, 196);
         EXPECT_LE(p.y, 204);
     }
-}
-
-TEST(TruncatePixel, TowardZeroAndHeldWithinRange) {
-    EXPECT_EQ(TruncatePixel(-2.7), -2);
-    EXPECT_EQ(TruncatePixel(2.7), 2);
-    EXPECT_EQ(TruncatePixel(1e9), 32767);
-    EXPECT_EQ(TruncatePixel(-1e9), -32768);
-    EXPECT_EQ(TruncatePixel(std::nan("")), 0);
 }
