@@ -78,7 +78,7 @@ TEST(ComputeMemberGeometry, WeightAndEffectiveLengthOfAnEightyPixelMember) {
         Model model;
         model.settings.EnglishUnits = c.englishUnits;
         model.settings.DrawingSizeFactor = c.factor;
-        const int16_t m = PutMember(model, PutJoint(model, 100, 200), PutJoint(model, 180, 200), 260, c.isDouble);
+        const int16_t m = PutMemberBetween(model, 100, 200, 180, 200, 260, c.isDouble);
         EXPECT_NEAR(model.MemberTable[m].weight, c.weight, 1e-9);
         EXPECT_NEAR(model.MemberTable[m].effectiveLength, c.effectiveLength, 1e-6);
     }
@@ -86,7 +86,7 @@ TEST(ComputeMemberGeometry, WeightAndEffectiveLengthOfAnEightyPixelMember) {
 
 TEST(ComputeMemberGeometry, KeepsTheFileEffectiveLengthWhenAsked) {
     Model model;
-    const int16_t m = PutMember(model, PutJoint(model, 100, 200), PutJoint(model, 180, 200));
+    const int16_t m = PutMemberBetween(model, 100, 200, 180, 200);
     model.MemberTable[m].effectiveLength = 1.25f;
     model.KeepFileEffectiveLengths = 1;
     ComputeMemberGeometry(model, m);
@@ -119,7 +119,7 @@ TEST(ComputeMemberOutline, CornersCountedByHand) {
         SCOPED_TRACE(c.what);
         Model model;
         model.settings.DrawingSizeFactor = c.factor;
-        const int16_t m = PutMember(model, PutJoint(model, c.x1, c.y1), PutJoint(model, c.x2, c.y2), c.materialId);
+        const int16_t m = PutMemberBetween(model, c.x1, c.y1, c.x2, c.y2, c.materialId);
         const Member &member = model.MemberTable[m];
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
@@ -134,7 +134,7 @@ TEST(ComputeMemberOutline, FallingMemberFeelsTheShortenedQuarterTurn) {
     // in magnitude than cos(pi/4), so B + A and F - E miss 0 by about 1e-6 and two corners
     // truncate to 99 and 299 instead of 100 and 300.
     Model model;
-    const int16_t m = PutMember(model, PutJoint(model, 100, 260), PutJoint(model, 140, 300));
+    const int16_t m = PutMemberBetween(model, 100, 260, 140, 300);
     const Member &member = model.MemberTable[m];
     const std::array<PixelPoint, 4> expected{{{99, 254}, {94, 260}, {140, 305}, {145, 299}}};
     for (int i = 0; i < 4; ++i) {
@@ -145,7 +145,7 @@ TEST(ComputeMemberOutline, FallingMemberFeelsTheShortenedQuarterTurn) {
 
 TEST(CopyMemberPixelEnds, CopiesTheOrderedEnds) {
     Model model;
-    const int16_t m = PutMember(model, PutJoint(model, 180, 250), PutJoint(model, 100, 200));
+    const int16_t m = PutMemberBetween(model, 180, 250, 100, 200);
     EXPECT_EQ(model.MemberTable[m].pixelStart, (PixelPoint{100, 200}));
     EXPECT_EQ(model.MemberTable[m].pixelEnd, (PixelPoint{180, 250}));
 }

@@ -28,3 +28,11 @@ inline int16_t PutMember(Model &model, int16_t start, int16_t end, int16_t mater
     DeriveMember(model, n);
     return n;
 }
+
+// A member drawn from (x1, y1) to (x2, y2): the first point becomes joint 1 of the pair.
+inline int16_t PutMemberBetween(Model &model, int x1, int y1, int x2, int y2, int16_t materialId = 260,
+                                int16_t isDouble = 0) {
+    const int16_t start = PutJoint(model, x1, y1);
+    const int16_t end = PutJoint(model, x2, y2);
+    return PutMember(model, start, end, materialId, isDouble);
+}
