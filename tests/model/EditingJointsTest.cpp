@@ -9,12 +9,6 @@
 
 namespace {
 
-int16_t DrawMember(Model &model, EditorHost &host, int16_t from, int16_t to) {
-    StartMember(model, from);
-    FinishMember(model, host, to, 1);
-    return model.MemberCount;
-}
-
 TEST(AddJoint, AppendsWithEmptyRestraintsAndLoads) {
     Model model;
     model.JointTable[1].restrainY = 1;   // leftovers above the count

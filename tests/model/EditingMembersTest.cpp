@@ -9,11 +9,6 @@
 
 namespace {
 
-int16_t DrawMember(Model &model, EditorHost &host, int16_t from, int16_t to, int16_t removeDuplicates = 1) {
-    StartMember(model, from);
-    return FinishMember(model, host, to, removeDuplicates);
-}
-
 TEST(StartMember, PendingMemberEndsAtItsStartAndHidesStaleValues) {
     Model model;
     const int16_t a = AddJoint(model, {100, 200}, 119);

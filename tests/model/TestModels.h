@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "model/Editing.h"
 #include "model/MemberGeometry.h"
 #include "model/Model.h"
 
@@ -35,4 +36,10 @@ inline int16_t PutMemberBetween(Model &model, int x1, int y1, int x2, int y2, in
     const int16_t start = PutJoint(model, x1, y1);
     const int16_t end = PutJoint(model, x2, y2);
     return PutMember(model, start, end, materialId, isDouble);
+}
+
+// A member drawn with the mouse from one joint to another, with duplicate removal.
+inline int16_t DrawMember(Model &model, EditorHost &host, int16_t from, int16_t to, int16_t removeDuplicates = 1) {
+    StartMember(model, from);
+    return FinishMember(model, host, to, removeDuplicates);
 }
