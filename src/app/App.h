@@ -8,6 +8,7 @@
 #include "app/MenuState.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
+#include "render/Drawing.h"
 
 struct App {
     explicit App(Platform &platform) : platform(platform) {}
@@ -15,6 +16,7 @@ struct App {
     App &operator=(const App &) = delete;
 
     Model model;
+    Drawing drawing;
     Platform &platform;
     FileState file;
     MenuState menus;

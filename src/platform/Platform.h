@@ -11,6 +11,7 @@
 enum class MessageStyle {
     Ok,               // an OK button
     OkExclamation,    // an OK button with the warning sign
+    OkInformation,    // an OK button with the information sign
     YesNoCancel,
     YesNo,
 };
@@ -40,6 +41,8 @@ public:
     virtual void CopyToWindow(const Image &windowSurface, Rect area) = 0;
     virtual void SetTitle(const std::string &) {}
     virtual void SetCursor(CursorKind) {}
+    virtual void RepositionWindow() {}   // to the top left of the screen at its fixed size
+    virtual void CloseWindow() {}        // the close sequence has run: the program ends
 
     // Time: milliseconds from a monotonic clock; Wait keeps the window painting, takes no input.
     virtual uint32_t TickCount() = 0;

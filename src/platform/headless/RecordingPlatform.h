@@ -28,6 +28,8 @@ public:
     std::string title;
     Image window;        // what the window shows: the copies applied one after another
     int beeps = 0;
+    int repositions = 0;
+    bool closed = false;
     uint32_t clock = 0;  // milliseconds
     uint32_t tickStep = 0;   // added to the clock at every TickCount call
     std::tm localTime{};     // 1 January 2000, 12:00:00 unless a test sets it
@@ -42,6 +44,8 @@ public:
     void CopyToWindow(const Image &windowSurface, Rect area) override;
     void SetTitle(const std::string &text) override { title = text; }
     void SetCursor(CursorKind kind) override { cursors.push_back(kind); }
+    void RepositionWindow() override { ++repositions; }
+    void CloseWindow() override { closed = true; }
     uint32_t TickCount() override;
     void Wait(uint32_t milliseconds) override;
     std::tm LocalTime() override { return localTime; }

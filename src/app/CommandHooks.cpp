@@ -1,0 +1,14 @@
+// The commands whose operations are not built into this program yet do nothing.
+#include "app/CommandHooks.h"
+
+#include "app/App.h"
+
+void RunAnalyzeCommand(App &) {}
+void PrintStructureDrawing(App &) {}
+void CopyDrawingToClipboard(App &) {}
+int16_t ExportJpg(App &) { return 1; }
+int16_t LoadBackgroundImage(App &) { return 1; }
+void ClearBackgroundImage(App &) {}
+void ComputeMaterialTotals(App &) {}
+void OpenDataReportWindow(App &) {}
+void OpenResultsReportWindow(App &) {}

@@ -1,0 +1,17 @@
+// Operations of the report windows, printing, the clipboard, the background image, the JPG
+// export and the animated analysis, called by the command table through these names.
+#pragma once
+
+#include <cstdint>
+
+struct App;
+
+void RunAnalyzeCommand(App &app);              // 122: AnalyzeCommand
+void PrintStructureDrawing(App &app);          // 1005
+void CopyDrawingToClipboard(App &app);         // 176
+int16_t ExportJpg(App &app);                   // 316: 0 written, 1 cancelled or failed
+int16_t LoadBackgroundImage(App &app);         // 313: 0 loaded, 1 cancelled or failed
+void ClearBackgroundImage(App &app);           // 315: forgets the image
+void ComputeMaterialTotals(App &app);          // 304, before the data report is built
+void OpenDataReportWindow(App &app);           // 304
+void OpenResultsReportWindow(App &app);        // 230

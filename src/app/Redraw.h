@@ -1,0 +1,9 @@
+// The refresh operations on the program's own drawing, model and platform.
+#pragma once
+
+struct App;
+
+void FullRedraw(App &app);
+void AreaRedraw(App &app);
+void WindowCopy(App &app);
+void AreaCopy(App &app);
