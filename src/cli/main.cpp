@@ -1,0 +1,24 @@
+// gantrywork-cli: analyses, reports and exports structure data files in batch.
+#include <CLI/CLI.hpp>
+
+#include "cli/Commands.h"
+
+int main(int argc, char **argv) {
+    CLI::App app{"gantrywork-cli: the command-line companion of Gantrywork v1.77.\n"
+                 "Reads structure data files (.gwd), analyses them and prints or writes reports.\n"
+                 "Exit status: 0 when every file was read and every output written, 1 when any\n"
+                 "file could not be read or written, 2 for a usage error."};
+    app.require_subcommand(1);
+
+    // Each subcommand adds itself (declared in cli/Commands.h, defined in its own file).
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::RuntimeError &failure) {
+        return failure.get_exit_code();
+    } catch (const CLI::ParseError &error) {
+        const int status = app.exit(error);
+        return status == 0 ? 0 : 2;
+    }
+    return 0;
+}
