@@ -1,0 +1,48 @@
+// Writes and reads 8-bit RGB PNG files with libpng's simplified interface.
+#include "render/PngFile.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+int WritePng(const Image &image, const std::string &path) {
+    if (image.Width() == 0 || image.Height() == 0) return 1;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.Width());
+    png.height = static_cast<png_uint_32>(image.Height());
+    png.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb;
+    rgb.reserve(image.Pixels().size() * 3);
+    for (Pixel p : image.Pixels()) {
+        rgb.push_back(static_cast<unsigned char>(p >> 16 & 0xFF));
+        rgb.push_back(static_cast<unsigned char>(p >> 8 & 0xFF));
+        rgb.push_back(static_cast<unsigned char>(p & 0xFF));
+    }
+    const int ok = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+    png_image_free(&png);
+    return ok ? 0 : 1;
+}
+
+Image ReadPng(const std::string &path) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return {};
+    png.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(png));
+    if (png.width > 10000 || png.height > 10000 ||
+        !png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    const unsigned char *sample = rgb.data();
+    for (Pixel &p : image.Pixels()) {
+        p = MakePixel(sample[0], sample[1], sample[2]);
+        sample += 3;
+    }
+    return image;
+}

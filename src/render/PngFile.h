@@ -1,0 +1,11 @@
+// PNG pictures through libpng: the CLI's render output and the golden images of the tests.
+#pragma once
+
+#include <string>
+
+#include "render/Image.h"
+
+// 0: written; 1: the file could not be written.
+int WritePng(const Image &image, const std::string &path);
+// An empty image when the file cannot be read as a PNG.
+Image ReadPng(const std::string &path);

@@ -1,0 +1,21 @@
+// Structures built for the drawing tests, and the comparison with golden pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Model.h"
+#include "render/Image.h"
+
+int16_t AddJoint(Model &model, int x, int y, int16_t support = SupportNone);
+// A member of the given section between two joints, derived as the editor derives it.
+int16_t AddMember(Model &model, int16_t start, int16_t end, int16_t materialId = 260, int16_t fixity = FixityFF,
+                  int16_t isDouble = 0);
+// A six-panel Pratt truss on a hinge and a roller with two downward loads and one sideways.
+Model PrattTruss();
+
+// Compares exactly with tests/render/golden/NAME.png; on a difference (or with no golden yet)
+// writes NAME.out.png and NAME.diff.png into the build's render-golden folder and fails.
+void ExpectMatchesGolden(const Image &image, const std::string &name);
+
+int CountPixels(const Image &image, Rect area, Pixel colour);
