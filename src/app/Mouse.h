@@ -1,0 +1,16 @@
+// What the left and right buttons, the pointer and the arrow keys do in each EditMode.
+#pragma once
+
+#include "app/Settings.h"
+
+struct App;
+
+enum class ArrowKey { Left, Up, Right, Down };
+
+// Positions are client pixels of the main window (the BackBuffer's pixels); during a drag they
+// may lie outside it. The window floors fractional positions before it calls these.
+void OnLeftButtonDown(App &app, Point click);
+void OnPointerMove(App &app, Point pointer);
+void OnLeftButtonUp(App &app, Point release);
+void OnRightButtonDown(App &app, Point click);
+void OnArrowKey(App &app, ArrowKey key);
