@@ -1,6 +1,7 @@
 // The mouse and arrow-key handling of the main window, mode by mode.
 #include "app/Mouse.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 

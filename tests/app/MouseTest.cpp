@@ -2,6 +2,7 @@
 #include "MouseTestSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/CommandIds.h"
