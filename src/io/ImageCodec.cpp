@@ -1,0 +1,346 @@
+// BMP headers checked by hand, pixels decoded by stb_image, resampling by stb_image_resize,
+// JPEG files written by libjpeg.
+#include "io/ImageCodec.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <new>
+#include <random>
+#include <system_error>
+#include <vector>
+
+#include <jpeglib.h>
+
+// Only the BMP decoder, from memory: the program reads the file itself, within its length.
+#define STBI_ONLY_BMP
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_MAX_DIMENSIONS 65535
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#define STB_IMAGE_RESIZE_STATIC
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb_image_resize.h>
+
+namespace {
+
+uint32_t Read16(std::span<const uint8_t> bytes, size_t at) {
+    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8;
+}
+
+uint32_t Read32(std::span<const uint8_t> bytes, size_t at) {
+    return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
+}
+
+constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
+
+// Everything the decoder relies on, taken from the headers and checked once.
+struct BmpLayout {
+    BmpHeader header;
+    uint32_t headerSize = 0;     // of the info header: 12 (OS/2) or 40, 56, 108, 124 (Windows)
+    uint32_t compression = BiRgb;
+    uint64_t pixelOffset = 0;    // where the rows begin
+    uint64_t rowStride = 0;      // bytes per stored row, padded to 4 (uncompressed files)
+    uint64_t pixelEnd = 0;       // the end of the last row's pixels (compressed: the file's end)
+};
+
+ImageStatus ParseBmpLayout(std::span<const uint8_t> bytes, uint64_t fileSize, BmpLayout &layout) {
+    constexpr size_t FileHeaderSize = 14;
+    if (bytes.size() > fileSize || bytes.size() < FileHeaderSize + 4) return ImageStatus::Unreadable;
+    if (bytes[0] != 'B' || bytes[1] != 'M') return ImageStatus::Unreadable;
+    BmpLayout parsed;
+    parsed.pixelOffset = Read32(bytes, 10);
+    parsed.headerSize = Read32(bytes, 14);
+    uint32_t size = parsed.headerSize;
+    if (size != 12 && size != 40 && size != 56 && size != 108 && size != 124) return ImageStatus::Unreadable;
+    if (bytes.size() < FileHeaderSize + size) return ImageStatus::Unreadable;
+
+    int64_t width = 0, height = 0;
+    uint32_t planes = 0, bits = 0, coloursUsed = 0;
+    if (size == 12) {
+        width = Read16(bytes, 18);
+        height = Read16(bytes, 20);
+        planes = Read16(bytes, 22);
+        bits = Read16(bytes, 24);
+    } else {
+        width = static_cast<int32_t>(Read32(bytes, 18));
+        height = static_cast<int32_t>(Read32(bytes, 22));   // negative: stored top row first
+        planes = Read16(bytes, 26);
+        bits = Read16(bytes, 28);
+        parsed.compression = Read32(bytes, 30);
+        coloursUsed = Read32(bytes, 46);
+    }
+    if (height < 0) height = -height;
+    if (width < 1 || height < 1 || width > std::numeric_limits<int32_t>::max() ||
+        height > std::numeric_limits<int32_t>::max() || planes != 1)
+        return ImageStatus::Unreadable;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return ImageStatus::Unreadable;
+
+    uint32_t c = parsed.compression;
+    bool compressionFits = c == BiRgb || (c == BiRle8 && bits == 8) || (c == BiRle4 && bits == 4) ||
+                           (c == BiBitfields && (bits == 16 || bits == 32));
+    if (!compressionFits) return ImageStatus::Unreadable;
+
+    // The colour masks of a bit-field file and the palette lie between the headers and the rows.
+    uint64_t tableStart = FileHeaderSize + size + (size == 40 && c == BiBitfields ? 12 : 0);
+    if (bits <= 8) {
+        uint64_t entrySize = size == 12 ? 3 : 4;
+        if (coloursUsed > (1u << bits)) return ImageStatus::Unreadable;
+        tableStart += entrySize;   // at least one palette entry
+    }
+    if (parsed.pixelOffset < tableStart || parsed.pixelOffset >= fileSize) return ImageStatus::Unreadable;
+
+    if (c == BiRgb || c == BiBitfields) {
+        uint64_t rowBits = static_cast<uint64_t>(width) * bits;
+        parsed.rowStride = (rowBits + 31) / 32 * 4;
+        // The last row may lack its padding; every pixel must be there.
+        parsed.pixelEnd = parsed.pixelOffset + parsed.rowStride * static_cast<uint64_t>(height - 1) + (rowBits + 7) / 8;
+        if (parsed.pixelEnd > fileSize) return ImageStatus::Unreadable;
+    } else {
+        parsed.pixelEnd = fileSize;
+    }
+    parsed.header.width = static_cast<int32_t>(width);
+    parsed.header.height = static_cast<int32_t>(height);
+    parsed.header.bitsPerPixel = static_cast<int16_t>(bits);
+    layout = parsed;
+    return ImageStatus::Ok;
+}
+
+// The palette entries the decoder reads for an 8-bit file: as many as fit before the rows.
+uint64_t DecoderPaletteSize(const BmpLayout &layout) {
+    if (layout.headerSize == 12) return layout.pixelOffset < 38 ? 0 : (layout.pixelOffset - 38) / 3;
+    return (layout.pixelOffset - 14 - layout.headerSize) / 4;
+}
+
+// An index past the palette would pick a colour the file never gave.
+bool IndicesWithinPalette(std::span<const uint8_t> file, const BmpLayout &layout) {
+    uint64_t entries = DecoderPaletteSize(layout);
+    if (entries >= 256) return true;
+    for (int32_t row = 0; row < layout.header.height; ++row) {
+        const uint8_t *pixel = file.data() + layout.pixelOffset + layout.rowStride * static_cast<uint64_t>(row);
+        for (int32_t column = 0; column < layout.header.width; ++column)
+            if (pixel[column] >= entries) return false;
+    }
+    return true;
+}
+
+struct StbFree {
+    void operator()(stbi_uc *pixels) const { stbi_image_free(pixels); }
+};
+
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void JumpOnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFailure *>(info->err)->jump, 1); }
+void IgnoreJpegMessage(j_common_ptr) {}
+
+// Only plain C objects live here: libjpeg reports errors by a long jump out of its calls.
+bool EncodeJpeg(FILE *file, const uint8_t *rgb, int width, int height, int quality) {
+    jpeg_compress_struct info;
+    JpegFailure failure;
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = JumpOnJpegError;
+    failure.manager.output_message = IgnoreJpegMessage;
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    // Full colour resolution: the drawing's one-pixel coloured lines would smear at half.
+    for (int component = 0; component < info.num_components; ++component) {
+        info.comp_info[component].h_samp_factor = 1;
+        info.comp_info[component].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb + static_cast<size_t>(info.next_scanline) * width * 3);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+// A new file beside `path`, made exclusively so nothing else is overwritten; -1 on failure.
+int CreateSiblingFile(const std::string &path, std::string &made) {
+    std::random_device device;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        made = path + ".part" + std::to_string(device() % 1000000);
+        int descriptor = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+}  // namespace
+
+ImageStatus ParseBmpHeader(std::span<const uint8_t> start, uint64_t fileSize, BmpHeader &header) {
+    BmpLayout layout;
+    ImageStatus status = ParseBmpLayout(start, fileSize, layout);
+    if (status == ImageStatus::Ok) header = layout.header;
+    return status;
+}
+
+namespace {
+
+// The file's length and its first bytes, enough for every header kind.
+struct BmpFileStart {
+    uint64_t fileSize = 0;
+    uint8_t bytes[14 + 124] = {};
+    size_t length = 0;
+};
+
+bool ReadFileStart(std::ifstream &in, const std::string &path, BmpFileStart &start) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    start.fileSize = std::filesystem::file_size(path, error);
+    if (error) return false;
+    in.open(path, std::ios::binary);
+    if (!in) return false;
+    in.read(reinterpret_cast<char *>(start.bytes), sizeof start.bytes);
+    if (in.bad()) return false;
+    start.length = static_cast<size_t>(in.gcount());
+    in.clear();
+    return start.length <= start.fileSize;
+}
+
+}  // namespace
+
+ImageStatus ReadBmpHeader(const std::string &path, BmpHeader &header) {
+    std::ifstream in;
+    BmpFileStart start;
+    if (!ReadFileStart(in, path, start)) return ImageStatus::Unreadable;
+    return ParseBmpHeader(std::span<const uint8_t>(start.bytes, start.length), start.fileSize, header);
+}
+
+ImageStatus DecodeBmpFile(const std::string &path, Image &image) {
+    std::ifstream in;
+    BmpFileStart start;
+    BmpLayout layout;
+    if (!ReadFileStart(in, path, start) ||
+        ParseBmpLayout(std::span<const uint8_t>(start.bytes, start.length), start.fileSize, layout) != ImageStatus::Ok)
+        return ImageStatus::Unreadable;
+    if (static_cast<int64_t>(layout.header.width) * layout.header.height > MaxBmpPixels) return ImageStatus::OutOfMemory;
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(std::min<uint64_t>(start.fileSize, layout.pixelEnd + 3)));
+    } catch (const std::bad_alloc &) {
+        return ImageStatus::OutOfMemory;
+    }
+    in.seekg(0);
+    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in || static_cast<size_t>(in.gcount()) != bytes.size()) return ImageStatus::Unreadable;
+    return DecodeBmp(bytes, image);
+}
+
+ImageStatus DecodeBmp(std::span<const uint8_t> file, Image &image) {
+    BmpLayout layout;
+    if (ParseBmpLayout(file, file.size(), layout) != ImageStatus::Ok) return ImageStatus::Unreadable;
+    const BmpHeader &header = layout.header;
+    if ((header.bitsPerPixel != 8 && header.bitsPerPixel != 24) || layout.compression != BiRgb)
+        return ImageStatus::Unreadable;
+    if (static_cast<int64_t>(header.width) * header.height > MaxBmpPixels) return ImageStatus::OutOfMemory;
+    if (header.bitsPerPixel == 8 && !IndicesWithinPalette(file, layout)) return ImageStatus::Unreadable;
+
+    // Nothing past the last row's padding matters, and the decoder takes an int length.
+    uint64_t length = std::min<uint64_t>(file.size(), layout.pixelEnd + 3);
+    if (length > static_cast<uint64_t>(std::numeric_limits<int>::max())) return ImageStatus::OutOfMemory;
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<stbi_uc, StbFree> rgb(
+        stbi_load_from_memory(file.data(), static_cast<int>(length), &width, &height, &channels, 3));
+    if (!rgb) {
+        const char *reason = stbi_failure_reason();
+        bool memory = reason && std::strcmp(reason, "outofmem") == 0;
+        return memory ? ImageStatus::OutOfMemory : ImageStatus::Unreadable;
+    }
+    if (width != header.width || height != header.height) return ImageStatus::Unreadable;
+    try {
+        Image decoded(width, height);
+        const stbi_uc *source = rgb.get();
+        for (Pixel &pixel : decoded.Pixels()) {
+            pixel = MakePixel(source[0], source[1], source[2]);
+            source += 3;
+        }
+        image = std::move(decoded);
+    } catch (const std::bad_alloc &) {
+        return ImageStatus::OutOfMemory;
+    }
+    return ImageStatus::Ok;
+}
+
+Image ResampleImage(const Image &source, int width, int height) {
+    Require(source.Width() > 0 && source.Height() > 0 && width > 0 && height > 0, "resample sizes");
+    if (source.Width() == width && source.Height() == height) return source;
+    Image result(width, height, BlackPixel);
+    // Each Pixel is four bytes, one per channel; the spare top byte stays 0.
+    int done = stbir_resize_uint8(reinterpret_cast<const unsigned char *>(source.Pixels().data()), source.Width(),
+                                  source.Height(), source.Width() * 4,
+                                  reinterpret_cast<unsigned char *>(result.Pixels().data()), width, height, width * 4,
+                                  4);
+    if (!done) throw std::bad_alloc();
+    return result;
+}
+
+bool WriteJpeg(const std::string &path, const Image &image, int quality) {
+    if (image.Width() <= 0 || image.Height() <= 0) return false;
+    std::vector<uint8_t> rgb;
+    try {
+        rgb.resize(static_cast<size_t>(image.Width()) * image.Height() * 3);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    uint8_t *out = rgb.data();
+    for (Pixel pixel : image.Pixels()) {
+        *out++ = static_cast<uint8_t>(pixel >> 16);
+        *out++ = static_cast<uint8_t>(pixel >> 8);
+        *out++ = static_cast<uint8_t>(pixel);
+    }
+
+    // The new file replaces a regular file only (through a link to one), never a folder or device.
+    std::error_code error;
+    std::filesystem::path target = path;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
+        target = std::filesystem::weakly_canonical(target, error);
+        if (error) return false;
+    }
+    auto status = std::filesystem::status(target, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
+
+    std::string temporary;
+    int descriptor = CreateSiblingFile(target.string(), temporary);
+    if (descriptor < 0) return false;
+    FILE *file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        ::close(descriptor);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    bool written = EncodeJpeg(file, rgb.data(), image.Width(), image.Height(), quality);
+    written = std::fflush(file) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    if (written) written = std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!written) std::remove(temporary.c_str());
+    return written;
+}

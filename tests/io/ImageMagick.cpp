@@ -1,0 +1,78 @@
+// Calls Debian's ImageMagick 6 by its own names: a `convert` earlier on the path may be another program.
+#include "ImageMagick.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+std::string Quoted(const std::filesystem::path &path) { return "'" + path.string() + "'"; }
+
+struct PipeClose {
+    void operator()(FILE *pipe) const { pclose(pipe); }
+};
+
+}  // namespace
+
+std::string RunImageMagick(const std::string &tool, const std::string &arguments) {
+    std::string command = tool + "-im6.q16 " + arguments + " 2>&1";
+    FILE *pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr) << command;
+    if (!pipe) return {};
+    std::string output;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    int status = pclose(pipe);
+    EXPECT_EQ(status, 0) << command << "\n" << output;
+    return output;
+}
+
+std::filesystem::path MakePicture(const std::filesystem::path &output, const std::string &arguments,
+                                  const std::string &format) {
+    RunImageMagick("convert", arguments + " " + (format.empty() ? "" : format + ":") + Quoted(output));
+    EXPECT_TRUE(std::filesystem::exists(output)) << output;
+    return output;
+}
+
+Image ReadPictureWithImageMagick(const std::filesystem::path &path) {
+    std::filesystem::path ppm = path;
+    ppm += ".ppm";
+    RunImageMagick("convert", Quoted(path) + " -depth 8 -type TrueColor PPM:" + Quoted(ppm));
+    std::string bytes = ReadFileBytes(ppm);
+    std::istringstream in(bytes);
+    std::string magic;
+    int width = 0, height = 0, maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get();
+    EXPECT_EQ(magic, "P6");
+    EXPECT_EQ(maximum, 255);
+    size_t start = static_cast<size_t>(in.tellg());
+    EXPECT_EQ(bytes.size() - start, static_cast<size_t>(width) * height * 3);
+    if (magic != "P6" || bytes.size() - start != static_cast<size_t>(width) * height * 3) return {};
+    Image image(width, height);
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data() + start);
+    for (Pixel &pixel : image.Pixels()) {
+        pixel = MakePixel(p[0], p[1], p[2]);
+        p += 3;
+    }
+    return image;
+}
+
+double MeanChannelDifference(const Image &a, const Image &b) {
+    EXPECT_EQ(a.Width(), b.Width());
+    EXPECT_EQ(a.Height(), b.Height());
+    if (a.Width() != b.Width() || a.Height() != b.Height() || a.Pixels().empty()) return 255;
+    double total = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i)
+        for (int shift : {0, 8, 16})
+            total += std::abs(static_cast<int>((a.Pixels()[i] >> shift) & 0xFF) -
+                              static_cast<int>((b.Pixels()[i] >> shift) & 0xFF));
+    return total / (3.0 * static_cast<double>(a.Pixels().size()));
+}
