@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Require(status != ImageStatus::Ok || headerStatus == ImageStatus::Ok, "decoded without a header");
     if (status == ImageStatus::Ok) {
         Require(image.Width() == header.width && image.Height() == header.height, "decoded size");
-        Image background = ResampleImage(image, 600, 400);
-        Require(background.Width() == 600 && background.Height() == 400, "background size");
+        Image small = ResampleImage(image, 7, 5);   // small, so that each run stays quick
+        Require(small.Width() == 7 && small.Height() == 5, "resampled size");
     }
     return 0;
 }
