@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
+#include "render/PnmFile.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -46,22 +46,8 @@ Image ReadPictureWithImageMagick(const std::filesystem::path &path) {
     ppm += ".ppm";
     RunImageMagick("convert", Quoted(path) + " -depth 8 -type TrueColor PPM:" + Quoted(ppm));
     std::string bytes = ReadFileBytes(ppm);
-    std::istringstream in(bytes);
-    std::string magic;
-    int width = 0, height = 0, maximum = 0;
-    in >> magic >> width >> height >> maximum;
-    in.get();
-    EXPECT_EQ(magic, "P6");
-    EXPECT_EQ(maximum, 255);
-    size_t start = static_cast<size_t>(in.tellg());
-    EXPECT_EQ(bytes.size() - start, static_cast<size_t>(width) * height * 3);
-    if (magic != "P6" || bytes.size() - start != static_cast<size_t>(width) * height * 3) return {};
-    Image image(width, height);
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data() + start);
-    for (Pixel &pixel : image.Pixels()) {
-        pixel = MakePixel(p[0], p[1], p[2]);
-        p += 3;
-    }
+    Image image = ReadPnm(std::span(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()));
+    EXPECT_GT(image.Width(), 0) << path;
     return image;
 }
 
