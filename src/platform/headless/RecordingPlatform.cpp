@@ -1,6 +1,8 @@
 // The headless platform's answers and records.
 #include "platform/headless/RecordingPlatform.h"
 
+#include <algorithm>
+
 RecordingPlatform::RecordingPlatform() {
     localTime.tm_year = 100;
     localTime.tm_mon = 0;
@@ -33,10 +35,11 @@ void RecordingPlatform::CopyToWindow(const Image &windowSurface, Rect area) {
     copies.push_back(area);
     if (window.Width() != windowSurface.Width() || window.Height() != windowSurface.Height())
         window = Image(windowSurface.Width(), windowSurface.Height());
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (x >= 0 && y >= 0 && x < window.Width() && y < window.Height())
-                window.Set(x, y, windowSurface.At(x, y));
+    // row by row, cut to the window
+    const int left = std::max(area.left, 0), right = std::min(area.right, window.Width());
+    const int top = std::max(area.top, 0), bottom = std::min(area.bottom, window.Height());
+    for (int y = top; y < bottom && left < right; ++y)
+        std::copy(windowSurface.Row(y) + left, windowSurface.Row(y) + right, window.Row(y) + left);
 }
 
 uint32_t RecordingPlatform::TickCount() {
