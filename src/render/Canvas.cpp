@@ -44,6 +44,13 @@ void PlotPen(Canvas &canvas, int x, int y, Pixel pen, int penWidth) {
 
 void DrawLine(Canvas &canvas, int x1, int y1, int x2, int y2, Pixel pen, int penWidth) {
     if (x1 == x2 && y1 == y2) return;
+    if (penWidth <= 1 && (x1 == x2 || y1 == y2)) {
+        // Grid lines, ticks and outlines: one run of pixels, the end point left out.
+        const Rect run = x1 == x2 ? (y2 > y1 ? Rect{x1, y1, x1 + 1, y2} : Rect{x1, y2 + 1, x1 + 1, y1 + 1})
+                                  : (x2 > x1 ? Rect{x1, y1, x2, y1 + 1} : Rect{x2 + 1, y1, x1 + 1, y1 + 1});
+        FillRect(canvas, run, pen);
+        return;
+    }
     // Step from the lower-left-most end so that both directions give the same pixels; then
     // leave out whichever end was the given end point.
     const bool swapped = x2 < x1 || (x2 == x1 && y2 < y1);
