@@ -7,8 +7,6 @@ void RunAnalyzeCommand(App &) {}
 void PrintStructureDrawing(App &) {}
 void CopyDrawingToClipboard(App &) {}
 int16_t ExportJpg(App &) { return 1; }
-int16_t LoadBackgroundImage(App &) { return 1; }
-void ClearBackgroundImage(App &) {}
 void ComputeMaterialTotals(App &) {}
 void OpenDataReportWindow(App &) {}
 void OpenResultsReportWindow(App &) {}
