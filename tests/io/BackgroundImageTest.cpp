@@ -112,19 +112,10 @@ TEST_F(BackgroundFixture, OtherDepthsAreRefusedAndTheOldBackgroundStays) {
     ASSERT_EQ(Load(RedBlue("first.bmp", 30, 20, "-type TrueColor")), 0);
     app.model.settings.BackgroundFaded = 1;
     const Image first = app.drawing.BackgroundBitmap;
-    struct Case {
-        const char *what, *arguments, *format;
-    };
-    const Case cases[] = {
-        {"1-bit", "-type Bilevel", "BMP3"},
-        {"4-bit", "-type Palette -colors 12", "BMP3"},
-        {"16-bit", "-define bmp:subtype=RGB565", "BMP"},
-        {"32-bit", "-type TrueColorAlpha", "BMP"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const BmpKind &kind : UnshownDepths) {
+        SCOPED_TRACE(kind.what);
         platform.messages.clear();
-        auto path = MakePicture(dir / "refused.bmp", std::string("-seed 3 -size 41x29 plasma:fractal ") + c.arguments, c.format);
+        auto path = MakePicture(dir / "refused.bmp", kind.arguments, kind.format);
         EXPECT_EQ(Load(path), 1);
         EXPECT_EQ(MessageTexts(), Texts{"Color Depth not supported."});
         EXPECT_EQ(platform.messages[0].caption, "");

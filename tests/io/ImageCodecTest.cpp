@@ -217,19 +217,11 @@ TEST(BmpDecode, RefusesPaletteIndicesBeyondThePalette) {
 
 TEST(BmpDecode, RefusesDepthsAndCompressionItCannotShow) {
     ScratchDir dir;
-    struct Case {
-        const char *what, *arguments, *format;
-    };
-    const Case cases[] = {
-        {"1-bit", "-type Bilevel", "BMP3"},
-        {"4-bit", "-type Palette -colors 12", "BMP3"},
-        {"16-bit", "-define bmp:subtype=RGB565", "BMP"},
-        {"32-bit", "-type TrueColorAlpha", "BMP"},
-        {"8-bit run-length", "-type Palette -colors 200", "BMP"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        auto path = MakePicture(dir / "refused.bmp", std::string(Photo) + " " + c.arguments, c.format);
+    std::vector<BmpKind> kinds(std::begin(UnshownDepths), std::end(UnshownDepths));
+    kinds.push_back({"8-bit run-length", "-seed 3 -size 41x29 plasma:fractal -type Palette -colors 200", "BMP"});
+    for (const BmpKind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        auto path = MakePicture(dir / "refused.bmp", kind.arguments, kind.format);
         Image image;
         EXPECT_EQ(DecodeBmpFile(path.string(), image), ImageStatus::Unreadable);
         EXPECT_TRUE(image.Pixels().empty());

@@ -20,6 +20,13 @@ struct PipeClose {
 
 }  // namespace
 
+const BmpKind UnshownDepths[4] = {
+    {"1-bit", "-seed 3 -size 41x29 plasma:fractal -type Bilevel", "BMP3"},
+    {"4-bit", "-seed 3 -size 41x29 plasma:fractal -type Palette -colors 12", "BMP3"},
+    {"16-bit", "-seed 3 -size 41x29 plasma:fractal -define bmp:subtype=RGB565", "BMP"},
+    {"32-bit", "-seed 3 -size 41x29 plasma:fractal -type TrueColorAlpha", "BMP"},
+};
+
 std::string RunImageMagick(const std::string &tool, const std::string &arguments) {
     std::string command = tool + "-im6.q16 " + arguments + " 2>&1";
     FILE *pipe = popen(command.c_str(), "r");

@@ -15,6 +15,12 @@ std::string RunImageMagick(const std::string &tool, const std::string &arguments
 std::filesystem::path MakePicture(const std::filesystem::path &output, const std::string &arguments,
                                   const std::string &format = "");
 
+// ImageMagick's BMP kinds of the depths the program does not show, made from a photo-like plasma.
+struct BmpKind {
+    const char *what, *arguments, *format;
+};
+extern const BmpKind UnshownDepths[4];
+
 // The pixels of any picture file as ImageMagick decodes them.
 Image ReadPictureWithImageMagick(const std::filesystem::path &path);
 
