@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/Require.h"
+
 namespace {
 
 void SetIdentity(double *A, int n, int stride) {
@@ -51,37 +53,145 @@ void SubtractScaledRow(double *__restrict row, const double *__restrict pivotRow
 
 }  // namespace
 
-int16_t InvertGaussJordan(double *R, double *A, int n, int stride) {
-    SetIdentity(A, n, stride);
+namespace {
+
+// Pivots handled in one pass over A: each row of A is read and written once per block.
+constexpr int Block = 4;   // the kernel below is written out for four
+
+// What the elimination of R leaves for the pass over A; room for the largest system.
+struct Elimination {
+    double pivot[GaussJordanMaxOrder];
+    int exchange[GaussJordanMaxOrder];   // row exchanged with the pivot row, or -1
+    int live[GaussJordanMaxOrder];       // A's columns that may be non-zero at the pivot
+    double snapshot[Block][GaussJordanMaxOrder];   // pivot rows of A as their step left them
+};
+Elimination work;
+
+// Eliminates R alone (A never feeds back into it). Column p keeps the factors of pivot p,
+// row by row as they stood at that pivot; columns before a pivot are not read again.
+int16_t EliminateR(double *R, int n, int stride) {
     // Below pivot p, A's columns past p are still those of the identity, except for rows an
     // exchange has brought up from further down: `highest` is the furthest such row.
     int highest = 0;
     for (int p = 0; p < n; ++p) {
         double *Rp = R + static_cast<long>(p) * stride;
-        double *Ap = A + static_cast<long>(p) * stride;
+        work.exchange[p] = -1;
         if (Rp[p] == 0.0) {
             const int q = ExchangeRow(R, n, stride, p);
             if (q >= n) return 0;
-            // Columns before p of R are no longer read; A's rows p and q end by column q.
             SwapRows(R, stride, p, q, p, n - 1);
-            SwapRows(A, stride, p, q, 0, std::max(highest, q));
+            work.exchange[p] = q;
             highest = std::max(highest, q);
         }
-        const int live = std::max(p, highest) + 1;   // A's columns that may be non-zero
+        work.live[p] = std::max(p, highest) + 1;
         const double pivot = Rp[p];
-        for (int j = p; j < n; ++j) Rp[j] /= pivot;
-        for (int j = 0; j < live; ++j) Ap[j] /= pivot;
-        // R's pivot row ends in zeros past its band; they change no other row.
+        work.pivot[p] = pivot;
+        for (int j = p + 1; j < n; ++j) Rp[j] /= pivot;
+        // The pivot row ends in zeros past its band; they change no other row.
         int end = n;
         while (end > p + 1 && Rp[end - 1] == 0.0) --end;
         for (int r = 0; r < n; ++r) {
             if (r == p) continue;
             double *Rr = R + static_cast<long>(r) * stride;
             const double f = Rr[p];
-            if (f == 0.0) continue;
-            SubtractScaledRow(Rr + p, Rp + p, f, end - p);
-            SubtractScaledRow(A + static_cast<long>(r) * stride, Ap, f, live);
+            if (f != 0.0) SubtractScaledRow(Rr + p + 1, Rp + p + 1, f, end - p - 1);
         }
+    }
+    return 1;
+}
+
+// row[lo, hi) -= f[t] x S[t] for t = 0..m-1 in turn, each entry in the order of the pivots.
+void SubtractScaledRows(double *__restrict row, int lo, int hi, const double *f, const double *const *S,
+                        int m) {
+    int j = lo;
+    if (m == Block) {   // the usual case: four pivot rows and factors held in registers
+        const double *S0 = S[0], *S1 = S[1], *S2 = S[2], *S3 = S[3];
+        const Double2 f0 = {f[0], f[0]}, f1 = {f[1], f[1]}, f2 = {f[2], f[2]}, f3 = {f[3], f[3]};
+        for (; j + 4 <= hi; j += 4) {
+            Double2 x, y, s, t;
+            std::memcpy(&x, row + j, sizeof x);
+            std::memcpy(&y, row + j + 2, sizeof y);
+            std::memcpy(&s, S0 + j, sizeof s);
+            std::memcpy(&t, S0 + j + 2, sizeof t);
+            x -= f0 * s;
+            y -= f0 * t;
+            std::memcpy(&s, S1 + j, sizeof s);
+            std::memcpy(&t, S1 + j + 2, sizeof t);
+            x -= f1 * s;
+            y -= f1 * t;
+            std::memcpy(&s, S2 + j, sizeof s);
+            std::memcpy(&t, S2 + j + 2, sizeof t);
+            x -= f2 * s;
+            y -= f2 * t;
+            std::memcpy(&s, S3 + j, sizeof s);
+            std::memcpy(&t, S3 + j + 2, sizeof t);
+            x -= f3 * s;
+            y -= f3 * t;
+            std::memcpy(row + j, &x, sizeof x);
+            std::memcpy(row + j + 2, &y, sizeof y);
+        }
+    }
+    for (; j < hi; ++j) {
+        double x = row[j];
+        for (int t = 0; t < m; ++t) x -= f[t] * S[t][j];
+        row[j] = x;
+    }
+}
+
+// Applies pivots first..last-1 (no exchange among them) to A.
+void ApplyBlock(const double *R, double *A, int n, int stride, int first, int last) {
+    auto factor = [&](int row, int pivot) { return R[static_cast<long>(row) * stride + pivot]; };
+    // The block's own pivot rows, one step after the other, keeping each as its step left it.
+    for (int q = first; q < last; ++q) {
+        double *Aq = A + static_cast<long>(q) * stride;
+        for (int earlier = first; earlier < q; ++earlier)
+            if (const double f = factor(q, earlier); f != 0.0)
+                SubtractScaledRow(Aq, work.snapshot[earlier - first], f, work.live[earlier]);
+        for (int j = 0; j < work.live[q]; ++j) Aq[j] /= work.pivot[q];
+        std::memcpy(work.snapshot[q - first], Aq, sizeof(double) * static_cast<size_t>(work.live[q]));
+    }
+    for (int q = first; q < last; ++q) {
+        double *Aq = A + static_cast<long>(q) * stride;
+        for (int later = q + 1; later < last; ++later)
+            if (const double f = factor(q, later); f != 0.0)
+                SubtractScaledRow(Aq, work.snapshot[later - first], f, work.live[later]);
+    }
+    // Every other row: all the block's pivots in one pass. A pivot's live columns grow with
+    // the pivot, so the row splits into stretches that fewer and fewer pivots reach.
+    for (int r = 0; r < n; ++r) {
+        if (r >= first && r < last) continue;
+        double f[Block];
+        const double *S[Block];
+        int live[Block];
+        int m = 0;
+        for (int q = first; q < last; ++q)
+            if (const double value = factor(r, q); value != 0.0) {
+                f[m] = value;
+                S[m] = work.snapshot[q - first];
+                live[m] = work.live[q];
+                ++m;
+            }
+        double *Ar = A + static_cast<long>(r) * stride;
+        int lo = 0;
+        for (int t = 0; t < m; ++t) {
+            SubtractScaledRows(Ar, lo, live[t], f + t, S + t, m - t);
+            lo = std::max(lo, live[t]);
+        }
+    }
+}
+
+}  // namespace
+
+int16_t InvertGaussJordan(double *R, double *A, int n, int stride) {
+    Require(n <= GaussJordanMaxOrder, "equation count");
+    if (EliminateR(R, n, stride) == 0) return 0;
+    SetIdentity(A, n, stride);
+    for (int p = 0; p < n;) {
+        if (const int q = work.exchange[p]; q >= 0) SwapRows(A, stride, p, q, 0, work.live[p] - 1);
+        int last = p + 1;
+        while (last < n && last - p < Block && work.exchange[last] < 0) ++last;
+        ApplyBlock(R, A, n, stride, p, last);
+        p = last;
     }
     return 1;
 }

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+#include "model/Model.h"
+
+// The largest system: three equations for every joint the JointTable can hold.
+constexpr int GaussJordanMaxOrder = 3 * JointCapacity;
+
 // R and A are n x n, row after row, `stride` doubles apart. A becomes the inverse of R and
 // R is used up. Returns 1 when inverted, 0 when a pivot column has no non-zero entry at or
 // below the diagonal (the structure is a mechanism).
