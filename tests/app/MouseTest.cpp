@@ -357,6 +357,17 @@ TEST_F(MouseTest, MeasureDrawsItsLineOnTheWindowOnly) {
     EXPECT_EQ(app.drawing.BackBuffer.At(150, 100), WhitePixel);
 }
 
+TEST_F(MouseTest, TheMeasuringLineFollowsThePointerWithTheRulersShownToo) {
+    Mode(CmdMeasure);
+    MoveTo(100, 100);
+    Press(100, 100);
+    MoveTo(200, 100);
+    EXPECT_EQ(platform.window.At(150, 100), BlackPixel);
+    MoveTo(100, 200);
+    EXPECT_NE(platform.window.At(150, 100), BlackPixel);
+    EXPECT_EQ(platform.window.At(100, 150), BlackPixel);
+}
+
 TEST_F(MouseTest, TheRubberBandAndPreviewFollowThePointerOnTheWindow) {
     MoveTo(100, 100);
     Press(100, 100);
