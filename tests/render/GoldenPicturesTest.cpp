@@ -69,10 +69,7 @@ TEST(GoldenPictures, SizesAndUnits) {
     for (int16_t code : {118, 156, 157}) {
         SCOPED_TRACE(code);
         Model model;
-        model.settings.DrawingSizeCode = code;
-        model.settings.EnglishUnits = code == 118;
-        model.settings.DrawingSizeFactor = code == 156 ? 1 : 2;
-        model.settings.SnapSpacing = code == 118 ? 10 : 8;
+        model.settings = SizeSettings(code);
         const Model truss = PrattTruss();
         // The same joints drawn at this size: the outlines follow the size factor.
         for (int16_t j = 1; j <= truss.JointCount; ++j) {

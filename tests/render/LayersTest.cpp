@@ -10,15 +10,6 @@ namespace {
 
 constexpr Pixel Red = MakePixel(255, 0, 0);
 
-Settings SizeSettings(int16_t code) {
-    Settings settings;
-    settings.DrawingSizeCode = code;
-    settings.EnglishUnits = code == 117 || code == 118;
-    settings.DrawingSizeFactor = code == 118 || code == 157 ? 2 : 1;
-    settings.SnapSpacing = settings.EnglishUnits ? 10 : 8;
-    return settings;
-}
-
 }  // namespace
 
 TEST(ClearDrawingArea, LeavesRowTenAndColumnTwentySevenAndTheMargins) {

@@ -9,6 +9,15 @@
 #include "model/MemberGeometry.h"
 #include "render/PngFile.h"
 
+Settings SizeSettings(int16_t code) {
+    Settings settings;
+    settings.DrawingSizeCode = code;
+    settings.EnglishUnits = code == 117 || code == 118;
+    settings.DrawingSizeFactor = code == 118 || code == 157 ? 2 : 1;
+    settings.SnapSpacing = settings.EnglishUnits ? 10 : 8;
+    return settings;
+}
+
 int16_t AddJoint(Model &model, int x, int y, int16_t support) {
     const int16_t n = ++model.JointCount;
     Joint &joint = model.JointTable[n];

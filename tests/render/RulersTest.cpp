@@ -11,15 +11,6 @@ namespace {
 
 constexpr Pixel Ruler = MakePixel(255, 255, 204);
 
-Settings SizeSettings(int16_t code) {
-    Settings settings;
-    settings.DrawingSizeCode = code;
-    settings.EnglishUnits = code == 117 || code == 118;
-    settings.DrawingSizeFactor = code == 118 || code == 157 ? 2 : 1;
-    settings.SnapSpacing = settings.EnglishUnits ? 10 : 8;
-    return settings;
-}
-
 // The cells of the text at (x, y) on the ruler colour look exactly as text drawn there alone.
 void ExpectLabel(const Drawing &drawing, int x, int y, const std::string &text) {
     SCOPED_TRACE(testing::Message() << "\"" << text << "\" at " << x << "," << y);
