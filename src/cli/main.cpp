@@ -11,6 +11,9 @@ int main(int argc, char **argv) {
     app.require_subcommand(1);
 
     // Each subcommand adds itself (declared in cli/Commands.h, defined in its own file).
+    AddAnalyzeCommand(app);
+    AddDataCommand(app);
+    AddDxfCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,79 @@
+// Temporary file, fsync, rename: the target is either the old file or the complete new one.
+#include "io/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int16_t Fail(std::string *error, const std::string &what, int code) {
+    if (error) *error = what + ": " + std::strerror(code);
+    return 1;
+}
+
+std::string FolderOf(const std::string &path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new file keeps the mode an ordinary create would give it; a replaced file keeps its own.
+mode_t ModeFor(const std::string &path) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+int16_t WriteFileAtomically(const std::string &path, const std::string &bytes, std::string *error) {
+    std::string pattern = path + ".tmpXXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return Fail(error, "cannot create a file in " + FolderOf(path), errno);
+    const std::string temporary(name.data());
+
+    auto abandon = [&](const std::string &what, int code) {
+        close(fd);
+        unlink(temporary.c_str());
+        return Fail(error, what, code);
+    };
+
+    if (fchmod(fd, ModeFor(path)) != 0) return abandon("cannot set the file mode", errno);
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write", errno);
+        }
+        written += static_cast<size_t>(count);
+    }
+    if (fsync(fd) != 0) return abandon("cannot flush to disk", errno);
+    if (close(fd) != 0) {
+        const int code = errno;
+        unlink(temporary.c_str());
+        return Fail(error, "cannot close", code);
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        unlink(temporary.c_str());
+        return Fail(error, "cannot replace " + path, code);
+    }
+    // The rename itself reaches the disk with the folder.
+    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return 0;
+}

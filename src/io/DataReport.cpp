@@ -1,0 +1,101 @@
+// Builds the data report text from the model, line by line.
+#include "io/DataReport.h"
+
+#include <string_view>
+
+#include "io/ReportTime.h"
+#include "io/SectionName.h"
+#include "io/TextFormat.h"
+#include "io/UnitFactors.h"
+
+namespace {
+
+// Bill-of-materials labels in legend order, the order of SectionLength.
+constexpr std::string_view SectionLabels[SectionCount] = {
+    "1/8     Balsa D1      ", "1/8     Balsa D2      ", "1/8     Balsa D3      ", "3/16    Balsa D1      ",
+    "3/16    Balsa D2      ", "3/16    Balsa D3      ", "1/4     Balsa D1      ", "1/4     Balsa D2      ",
+    "1/4     Balsa D3      ", "3/32    Bass  D1      ", "3/32    Bass  D2      ", "1/8     Bass  D1      ",
+    "1/8     Bass  D2      ",
+};
+
+}  // namespace
+
+std::string BuildDataReport(Model &model, const std::string &currentFilePath, int16_t hasFileName,
+                            const std::tm &localTime) {
+    const Settings &settings = model.settings;
+    const bool english = settings.EnglishUnits == 1;
+    // Report units per 40 pixels: inches, or centimetres in SI.
+    const float unitFactor = english ? 1.0f : 2.5f;
+    const int16_t sizeFactor = settings.DrawingSizeFactor;
+
+    std::string text;
+    AppendLine(text, "Gantrywork - Numerical Data");
+    AppendBlankLine(text);
+    AppendLine(text, "File Path  - " + (hasFileName == 1 ? currentFilePath : std::string()));
+    AppendBlankLine(text);
+    AppendLine(text, ReportTimeLine(localTime));
+    AppendLine(text, ReportDateLine(localTime));
+    AppendBlankLine(text);
+    AppendLine(text, "Structure Weight = " + FormatFixed(model.TotalWeight * GramsPerPound, 5, 2) + " grams ");
+    AppendBlankLine(text);
+    AppendLine(text, "         Bill of Materials     ");
+    AppendLine(text, std::string(34, '*'));
+    AppendLine(text, english ? "Size      Type        Length (in.)" : "Size      Type        Length (cm.)");
+    AppendBlankLine(text);
+    for (int s = 0; s < SectionCount; ++s) {
+        const float length = model.SectionLength[static_cast<size_t>(s)] * unitFactor;
+        AppendLine(text, std::string(SectionLabels[s]) + FormatFixed(length, 6, 2));
+    }
+    AppendBlankLine(text);
+    AppendBlankLine(text);
+
+    AppendLine(text, "Connection Data");
+    AppendLine(text, std::string(15, '*'));
+    AppendBlankLine(text);
+    AppendLine(text, "Joint        X      Y           Connected Members");
+    AppendLine(text, english ? " no.       (in.)   (in.)           Member No.(s)"
+                             : " no.       (cm.)   (cm.)           Member No.(s)");
+    AppendBlankLine(text);
+    for (int j = 1; j <= model.JointCount; ++j) {
+        Joint &joint = model.JointTable[j];
+        // Measured from the drawing's lower left corner (pixel 27, 410), Y upwards.
+        const float x = static_cast<float>(joint.x - 27) * unitFactor * static_cast<float>(sizeFactor) / 40.0f;
+        const float y = static_cast<float>(410 - joint.y) * unitFactor * static_cast<float>(sizeFactor) / 40.0f;
+        std::string line = RightAligned(FormatInteger(j, 3), 4) + RightAligned(FormatFixed(x, 5, 2), 11) +
+                           RightAligned(FormatFixed(y, 5, 2), 11) + std::string(9, ' ');
+        int16_t attached = 0;
+        for (int m = 1; m <= model.MemberCount; ++m) {
+            const Member &member = model.MemberTable[m];
+            if (member.startJoint == j || member.endJoint == j) {
+                line += "," + std::to_string(m) + " ";
+                ++attached;
+            }
+        }
+        joint.attachedCount = attached;
+        AppendLine(text, line);
+    }
+    AppendBlankLine(text);
+    AppendBlankLine(text);
+
+    AppendLine(text, "Member Data");
+    AppendLine(text, std::string(11, '*'));
+    AppendBlankLine(text);
+    AppendBlankLine(text);
+    AppendLine(text, "Memb.   Start   End     Matl.     Length     Angle    Fixity ");
+    AppendLine(text, english ? " no.     Jt.    Jt.     Type       (in.)     (deg.)    Type  "
+                             : " no.     Jt.    Jt.     Type       (cm.)     (rad.)    Type  ");
+    AppendBlankLine(text);
+    for (int m = 1; m <= model.MemberCount; ++m) {
+        const Member &member = model.MemberTable[m];
+        const float length = static_cast<float>(member.pixelLength) * static_cast<float>(sizeFactor) * unitFactor / 40.0f;
+        const double angle = english ? static_cast<float>(member.angle) * 57.29578 : static_cast<float>(member.angle);
+        std::string line = RightAligned(FormatInteger(m, 3), 4) + RightAligned(FormatInteger(member.startJoint, 3), 7) +
+                           RightAligned(FormatInteger(member.endJoint, 3), 7) +
+                           RightAligned(ReportedSectionName(member), 11) + RightAligned(FormatFixed(length, 5, 2), 10) +
+                           RightAligned(FormatFixed(angle, 5, 2), 11);
+        const std::string fixity = FixityLabel(member.fixity);
+        if (!fixity.empty()) line += RightAligned(fixity, 9);
+        AppendLine(text, line);
+    }
+    return text;
+}

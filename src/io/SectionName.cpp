@@ -1,0 +1,12 @@
+// Section names of members, read from the fixed field the catalogue filled.
+#include "io/SectionName.h"
+
+#include <cstring>
+
+std::string MaterialName(const Member &member) {
+    return std::string(member.materialName, strnlen(member.materialName, sizeof member.materialName));
+}
+
+std::string ReportedSectionName(const Member &member) {
+    return member.isDouble == 1 ? "2" + MaterialName(member) : MaterialName(member);
+}
