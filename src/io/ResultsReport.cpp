@@ -1,7 +1,7 @@
 // Builds the results report text from the last analysis held in the model.
 #include "io/ResultsReport.h"
 
-#include "analysis/LoadTotals.h"
+#include "analysis/AnalysisPreparation.h"
 #include "io/ReportTime.h"
 #include "io/SectionName.h"
 #include "io/TextFormat.h"

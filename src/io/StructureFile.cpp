@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
+#include "app/FileState.h"
 #include "io/AtomicFile.h"
 #include "io/TextFormat.h"
 

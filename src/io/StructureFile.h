@@ -6,9 +6,6 @@
 
 #include "model/Model.h"
 
-// The program title of the Save header and of the window title.
-inline constexpr const char *ProgramTitle = "Gantrywork v1.77";
-
 // The file's bytes: the Save header "Gantrywork v1.77 - DATA FILE", or with saveAsHeader
 // "GANTRYWORK DATA FILE"; CR LF after every line but the end tag "4".
 std::string StructureFileText(const Model &model, bool saveAsHeader);

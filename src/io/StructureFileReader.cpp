@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "analysis/Capacities.h"
+#include "analysis/AnalysisPreparation.h"
 #include "io/StructureFile.h"
 #include "model/Materials.h"
 #include "model/MemberGeometry.h"

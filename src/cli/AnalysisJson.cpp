@@ -1,0 +1,109 @@
+// The JSON document of one analysed file, in the model's units: inches, pounds, radians.
+#include <charconv>
+
+#include "cli/AnalysisOutput.h"
+#include "io/SectionName.h"
+#include "io/TextFormat.h"
+#include "io/UnitFactors.h"
+
+namespace {
+
+// The shortest text that reads back as the same float, so 0.1f prints as 0.1.
+nlohmann::ordered_json Number(float value) {
+    const std::string text = ShortestFloat(value);
+    double shortest = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shortest);
+    return shortest;
+}
+
+}  // namespace
+
+const char *OutcomeName(AnalysisOutcome outcome) {
+    switch (outcome) {
+    case AnalysisOutcome::Analysed: return "analysed";
+    case AnalysisOutcome::Refused: return "refused";
+    case AnalysisOutcome::Unstable: return "unstable";
+    case AnalysisOutcome::LargeDisplacement: return "large-displacement";
+    }
+    return "";
+}
+
+nlohmann::ordered_json AnalysisJson(const std::string &file, const Model &model, const AnalysisResult &result) {
+    const Settings &settings = model.settings;
+    const bool analysed = result.outcome == AnalysisOutcome::Analysed;
+    nlohmann::ordered_json document;
+    document["file"] = file;
+    document["drawingSizeCode"] = settings.DrawingSizeCode;
+    document["englishUnits"] = settings.EnglishUnits == 1;
+    document["calculateMaximum"] = settings.CalculateMaximum == 1;
+    document["includeMemberWeight"] = settings.IncludeMemberWeight == 1;
+    document["outcome"] = OutcomeName(result.outcome);
+    document["message"] = result.message.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(result.message);
+    document["largeDisplacementJoint"] = model.LargeDisplacementJoint;
+    if (analysed) {
+        document["structureFailed"] = model.StructureFailed == 1;
+        document["loadFactor"] = Number(model.LoadFactor);
+    }
+    document["loadComponentCount"] = model.LoadComponentCount;
+    if (analysed) {
+        const bool breaking = settings.CalculateMaximum == 1 && model.BreakingLoadFound == 1;
+        document["breakingLoadLbs"] = breaking ? Number(model.LoadFactor * static_cast<float>(model.LoadComponentCount))
+                                               : nlohmann::ordered_json();
+    }
+    document["totalHorizontalLoad"] = Number(model.TotalHorizontalLoad);
+    document["totalVerticalLoad"] = Number(model.TotalVerticalLoad);
+    document["totalWeightGrams"] = Number(static_cast<float>(model.TotalWeight * GramsPerPound));
+
+    nlohmann::ordered_json joints = nlohmann::ordered_json::array();
+    for (int j = 1; j <= model.JointCount; ++j) {
+        const Joint &joint = model.JointTable[j];
+        nlohmann::ordered_json entry;
+        entry["number"] = j;
+        entry["x"] = joint.x;
+        entry["y"] = joint.y;
+        entry["support"] = joint.support;
+        if (analysed) {
+            entry["dispX"] = Number(joint.dispX);
+            entry["dispY"] = Number(joint.dispY);
+            entry["dispRot"] = Number(joint.dispRot);
+        }
+        joints.push_back(std::move(entry));
+    }
+    document["joints"] = std::move(joints);
+
+    nlohmann::ordered_json members = nlohmann::ordered_json::array();
+    for (int m = 1; m <= model.MemberCount; ++m) {
+        const Member &member = model.MemberTable[m];
+        const EndForces &forces = model.EndForceTable[m];
+        nlohmann::ordered_json entry;
+        entry["number"] = m;
+        entry["startJoint"] = member.startJoint;
+        entry["endJoint"] = member.endJoint;
+        entry["fixity"] = member.fixity;
+        entry["section"] = MaterialName(member);
+        entry["double"] = member.isDouble == 1;
+        entry["length"] = member.length;
+        entry["effectiveLength"] = Number(member.effectiveLength);
+        entry["weight"] = Number(member.weight);
+        if (analysed) {
+            entry["A1"] = Number(forces.A1);
+            entry["V1"] = Number(forces.V1);
+            entry["M1"] = Number(forces.M1);
+            entry["A2"] = Number(forces.A2);
+            entry["V2"] = Number(forces.V2);
+            entry["M2"] = Number(forces.M2);
+        }
+        entry["Tu"] = Number(member.Tu);
+        entry["Cu"] = Number(member.Cu);
+        entry["Mu"] = Number(member.Mu);
+        if (analysed) {
+            entry["axialForce"] = Number(member.axialForce);
+            entry["maxMoment"] = Number(member.maxMoment);
+            entry["axialRatio"] = Number(member.axialRatio);
+            entry["ratio"] = Number(member.ratio);
+        }
+        members.push_back(std::move(entry));
+    }
+    document["members"] = std::move(members);
+    return document;
+}

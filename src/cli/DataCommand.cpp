@@ -1,0 +1,23 @@
+// gantrywork-cli data FILE: prints the data report of a structure file.
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "analysis/AnalysisPreparation.h"
+#include "cli/Commands.h"
+#include "cli/LocalTime.h"
+#include "io/DataReport.h"
+#include "model/Model.h"
+
+void AddDataCommand(CLI::App &app) {
+    auto file = std::make_shared<std::string>();
+    CLI::App *command = app.add_subcommand("data", "Print the data report of a structure file: weight, bill of "
+                                                   "materials, joints and members (CR LF line ends).");
+    command->add_option("FILE", *file, "structure data file (.gwd)")->required();
+    command->callback([file] {
+        auto model = std::make_unique<Model>();
+        if (!LoadStructureForCli(*file, *model)) throw CLI::RuntimeError(1);
+        ComputeMaterialTotals(*model);
+        std::cout << BuildDataReport(*model, *file, 1, CurrentLocalTime()) << std::flush;
+    });
+}

@@ -1,0 +1,28 @@
+// gantrywork-cli dxf FILE -o OUT: writes the DXF export of a structure file.
+#include <memory>
+
+#include "cli/Commands.h"
+#include "io/DxfExport.h"
+#include "io/FileExtension.h"
+#include "model/Model.h"
+
+void AddDxfCommand(CLI::App &app) {
+    auto file = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    CLI::App *command = app.add_subcommand("dxf", "Write the member outlines of a structure file as a DXF drawing "
+                                                  "(LINE entities on layer MODEL, inches or centimetres).");
+    command->add_option("FILE", *file, "structure data file (.gwd)")->required();
+    command->add_option("-o,--output", *out,
+                        "the DXF file to write; its name gets the extension .dxf (frame and frame.txt give frame.dxf)")
+        ->required();
+    command->callback([file, out] {
+        auto model = std::make_unique<Model>();
+        if (!LoadStructureForCli(*file, *model)) throw CLI::RuntimeError(1);
+        const std::string path = ApplyExtension(*out, "dxf");
+        std::string error;
+        if (WriteDxfFile(*model, path, &error) != 0) {
+            ReportFileError(path, error);
+            throw CLI::RuntimeError(1);
+        }
+    });
+}
