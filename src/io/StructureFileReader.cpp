@@ -121,9 +121,8 @@ public:
         // The longest prefix that is a decimal number.
         size_t end = text.size() - unsigned_.size();
         const size_t digitsStart = end;
-        size_t leadingDigits = 0, significantIntegerDigits = 0;
+        size_t leadingDigits = 0;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
-            if (significantIntegerDigits > 0 || text[end] != '0') ++significantIntegerDigits;
             ++end;
             ++leadingDigits;
         }
@@ -145,14 +144,13 @@ public:
             if (after > exponentDigits) end = after;
         }
         double value = 0;
-        const char *first = text.data() + digitsStart;
-        const auto [stop, error] = std::from_chars(first, text.data() + end, value, std::chars_format::general);
+        const std::string_view number = text.substr(digitsStart, end - digitsStart);
+        const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                                   std::chars_format::general);
         if (error == std::errc::result_out_of_range) {
-            // Too small gives 0; too large is refused below.
-            value = significantIntegerDigits > 0 || ExponentIsPositive(text.substr(digitsStart, end - digitsStart))
-                        ? std::numeric_limits<double>::infinity()
-                        : 0.0;
-        } else if (error != std::errc() || stop != text.data() + end) {
+            // Beyond a double: too small reads as 0, too large is refused below.
+            value = DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        } else if (error != std::errc() || stop != number.data() + number.size()) {
             Reject(word, what + " is not a decimal number");
         }
         if (text.size() > unsigned_.size() && text[0] == '-') value = -value;
@@ -161,9 +159,23 @@ public:
         return real;
     }
 
-    static bool ExponentIsPositive(std::string_view number) {
+    // Roughly the power of ten of a decimal number: positive for 1 and above.
+    static long DecimalMagnitude(std::string_view number) {
+        long exponent = 0;
         const size_t e = number.find_first_of("eE");
-        return e != std::string_view::npos && e + 1 < number.size() && number[e + 1] != '-';
+        if (e != std::string_view::npos) {
+            size_t i = e + 1;
+            const bool negative = i < number.size() && number[i] == '-';
+            if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+            for (; i < number.size() && exponent < 100000; ++i) exponent = exponent * 10 + (number[i] - '0');
+            if (negative) exponent = -exponent;
+        }
+        const std::string_view mantissa = number.substr(0, e);
+        const size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const size_t firstSignificant = mantissa.find_first_of("123456789");
+        if (firstSignificant == std::string_view::npos) return -100000;   // zero
+        if (firstSignificant < point) return static_cast<long>(point - firstSignificant) + exponent;
+        return exponent - static_cast<long>(firstSignificant - point - 1);
     }
 
     void Parse(Model &model) {
