@@ -1,0 +1,261 @@
+// gantrywork-cli run as a program on files in a scratch folder: output and exit status.
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Quoted(const std::string &word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs the built program with the arguments, in the scratch folder.
+CliRun Cli(const ScratchDir &dir, const std::vector<std::string> &arguments) {
+    std::string command = "cd " + Quoted(dir.Path().string()) + " && " + Quoted(BinaryPath("bin/gantrywork-cli").string());
+    for (const std::string &argument : arguments) command += " " + Quoted(argument);
+    command += " >cli.out 2>cli.err";
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFileBytes(dir / "cli.out");
+    run.err = ReadFileBytes(dir / "cli.err");
+    std::filesystem::remove(dir / "cli.out");
+    std::filesystem::remove(dir / "cli.err");
+    return run;
+}
+
+void CopyExample(const ScratchDir &dir, const std::string &name, const std::string &as = "") {
+    WriteFileBytes(dir / (as.empty() ? name : as), ReadFileBytes(SourcePath("examples/" + name)));
+}
+
+// A 2-inch BAL4D1 member on two joints and a third joint without members; no supports.
+const std::string Unsupported =
+    "GANTRYWORK DATA FILE\r\n1 3 1 1 117\r\n1 300 300 0 0 0\r\n2 67 370 0 0 0\r\n3 147 370 0 0 0\r\n"
+    "1 2 3 0 0.015625 2.000000 260\r\n3 1 0 0 0\r\n3 2 0 0 0\r\n3 3 0 -1 0\r\n4";
+
+std::vector<std::string> Keys(const nlohmann::ordered_json &object) {
+    std::vector<std::string> keys;
+    for (const auto &item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+std::vector<std::string> CsvLines(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(CliAnalyze, ReportIsTheResultsReportAndARefusalItsMessage) {
+    ScratchDir dir;
+    CopyExample(dir, "warren-truss.gwd");
+    CliRun run = Cli(dir, {"analyze", "warren-truss.gwd"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Gantrywork - Numerical Results\r\n \r\n*** Structure Failed ***\r\n \r\nBreaking Load = ", 0), 0u)
+        << run.out;
+    EXPECT_EQ(run.err, "");
+
+    WriteFileBytes(dir / "loose.gwd", Unsupported);
+    run = Cli(dir, {"analyze", "loose.gwd"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "There are no supports on the structure!\n");
+}
+
+TEST(CliAnalyze, JsonDocumentHasTheSchemaInOrder) {
+    ScratchDir dir;
+    CopyExample(dir, "glued-frame.gwd");
+    const CliRun run = Cli(dir, {"analyze", "--format", "json", "glued-frame.gwd"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto document = nlohmann::ordered_json::parse(run.out);
+    ASSERT_TRUE(document.is_object());
+    EXPECT_EQ(Keys(document),
+              (std::vector<std::string>{"file", "drawingSizeCode", "englishUnits", "calculateMaximum",
+                                        "includeMemberWeight", "outcome", "message", "largeDisplacementJoint",
+                                        "structureFailed", "loadFactor", "loadComponentCount", "breakingLoadLbs",
+                                        "totalHorizontalLoad", "totalVerticalLoad", "totalWeightGrams", "joints",
+                                        "members"}));
+    EXPECT_EQ(document["file"], "glued-frame.gwd");
+    EXPECT_EQ(document["drawingSizeCode"], 117);
+    EXPECT_EQ(document["englishUnits"], true);
+    EXPECT_EQ(document["calculateMaximum"], true);
+    EXPECT_EQ(document["outcome"], "analysed");
+    EXPECT_TRUE(document["message"].is_null());
+    EXPECT_EQ(document["structureFailed"], true);   // scaled just past the breaking load
+    EXPECT_EQ(document["loadComponentCount"], 2);    // a horizontal and a vertical load
+    EXPECT_FLOAT_EQ(document["breakingLoadLbs"].get<float>(),
+                    document["loadFactor"].get<float>() * 2.0f);
+    EXPECT_FLOAT_EQ(document["totalHorizontalLoad"].get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ(document["totalVerticalLoad"].get<float>(), 1.0f);
+
+    const auto &joint = document["joints"][0];
+    EXPECT_EQ(Keys(joint), (std::vector<std::string>{"number", "x", "y", "support", "dispX", "dispY", "dispRot"}));
+    EXPECT_EQ(joint["support"], 133);
+    EXPECT_EQ(joint["dispX"], 0.0);   // a fixed support does not move
+
+    const auto &member = document["members"][0];
+    EXPECT_EQ(Keys(member),
+              (std::vector<std::string>{"number", "startJoint", "endJoint", "fixity", "section", "double", "length",
+                                        "effectiveLength", "weight", "A1", "V1", "M1", "A2", "V2", "M2", "Tu", "Cu",
+                                        "Mu", "axialForce", "maxMoment", "axialRatio", "ratio"}));
+    EXPECT_EQ(member["section"], "BAL8D3");
+    EXPECT_EQ(member["double"], false);
+    EXPECT_DOUBLE_EQ(member["length"].get<double>(), 4.0);   // 160 pixels at 40 per inch
+    EXPECT_FLOAT_EQ(member["Tu"].get<float>(), 5300.0f * 0.0625f);
+    // Numbers are printed as short as a float allows: 0.0625 x 5300 is 331.25.
+    EXPECT_NE(run.out.find("\"Tu\": 331.25,"), std::string::npos);
+}
+
+TEST(CliAnalyze, JsonOfSeveralFilesIsAnArrayAndStoppedRunsCarryNoResults) {
+    ScratchDir dir;
+    CopyExample(dir, "si-bridge.gwd");
+    WriteFileBytes(dir / "loose.gwd", Unsupported);
+    const CliRun run = Cli(dir, {"analyze", "--format=json", "--no-maximum", "--no-self-weight", "si-bridge.gwd", "loose.gwd"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto documents = nlohmann::ordered_json::parse(run.out);
+    ASSERT_TRUE(documents.is_array());
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_EQ(documents[0]["englishUnits"], false);
+    EXPECT_EQ(documents[0]["calculateMaximum"], false);
+    EXPECT_EQ(documents[0]["includeMemberWeight"], false);
+    EXPECT_TRUE(documents[0]["breakingLoadLbs"].is_null());
+    EXPECT_EQ(documents[0]["structureFailed"], false);
+
+    const auto &refused = documents[1];
+    EXPECT_EQ(refused["outcome"], "refused");
+    EXPECT_EQ(refused["message"], "There are no supports on the structure!");
+    for (const char *key : {"structureFailed", "loadFactor", "breakingLoadLbs"}) EXPECT_FALSE(refused.contains(key)) << key;
+    // The checks removed joint 1, which had no members: two joints remain, renumbered.
+    ASSERT_EQ(refused["joints"].size(), 2u);
+    EXPECT_EQ(refused["joints"][0]["x"], 67);
+    EXPECT_FALSE(refused["joints"][0].contains("dispX"));
+    EXPECT_EQ(refused["members"][0]["startJoint"], 1);
+    EXPECT_EQ(refused["members"][0]["endJoint"], 2);
+    EXPECT_NEAR(refused["members"][0]["length"].get<double>(), 2.0, 1e-6);   // from float coordinates
+    EXPECT_FALSE(refused["members"][0].contains("ratio"));
+    EXPECT_FLOAT_EQ(refused["totalVerticalLoad"].get<float>(), 1.0f);
+}
+
+TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
+    ScratchDir dir;
+    CopyExample(dir, "warren-truss.gwd");
+    CopyExample(dir, "pratt-truss.gwd", "pratt, final.gwd");
+    CopyExample(dir, "glued-frame.gwd");
+    const CliRun run = Cli(dir, {"analyze", "--format", "csv", "warren-truss.gwd", "pratt, final.gwd", "glued-frame.gwd"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = CsvLines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[0], "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,"
+                        "efficiency,governing_member,governing_mode");
+    EXPECT_EQ(lines[1].rfind("warren-truss.gwd,analysed,,1,", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("\"pratt, final.gwd\",analysed,,1,", 0), 0u);
+    // A short BAL4D1 diagonal crushes; a 6-inch BAL4D2 vertical buckles; the frame bends.
+    EXPECT_NE(lines[1].find(",crushing"), std::string::npos);
+    EXPECT_NE(lines[2].find(",buckling"), std::string::npos);
+    EXPECT_NE(lines[3].find(",bending"), std::string::npos);
+
+    // efficiency = breaking load in grams-force / weight in grams
+    std::vector<std::string> fields;
+    std::string rest = lines[1];
+    for (size_t comma; (comma = rest.find(',')) != std::string::npos; rest = rest.substr(comma + 1)) {
+        fields.push_back(rest.substr(0, comma));
+    }
+    fields.push_back(rest);
+    ASSERT_EQ(fields.size(), 10u);
+    const double pounds = std::stod(fields[4]), newtons = std::stod(fields[5]);
+    const double grams = std::stod(fields[6]), efficiency = std::stod(fields[7]);
+    EXPECT_NEAR(newtons / pounds, 4.448222, 1e-5);
+    EXPECT_NEAR(efficiency, pounds * 453.59237 / grams, efficiency * 1e-6);
+}
+
+TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
+    ScratchDir dir;
+    CopyExample(dir, "warren-truss.gwd");
+    WriteFileBytes(dir / "bad.gwd", "GANTRYWORK DATA FILE 1 2 1 1 117 1 67 370 0 1 1 2 187 370 0 1 0 1 1 2 7");
+    const CliRun run = Cli(dir, {"analyze", "--format", "csv", "missing.gwd", "bad.gwd", "warren-truss.gwd"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "gantrywork-cli: missing.gwd: cannot open: No such file or directory\n"
+                       "gantrywork-cli: bad.gwd: line 1, \"7\": the fixity of member line 1 must be 0..3\n");
+    const std::vector<std::string> lines = CsvLines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("warren-truss.gwd,", 0), 0u);
+}
+
+TEST(CliAnalyze, TrimsAFileSavedBeforeTheLimitCheck) {
+    ScratchDir dir;
+    std::string text = "GANTRYWORK DATA FILE\r\n99 100 1 1 117\r\n";
+    for (int j = 1; j <= 100; ++j) text += std::to_string(j) + " " + std::to_string(30 + 5 * j) + " 200 0 1 1\r\n";
+    for (int m = 1; m <= 99; ++m) text += std::to_string(m) + " " + std::to_string(m) + " " + std::to_string(m + 1) + " 0 0 1 260\r\n";
+    for (int j = 1; j <= 100; ++j) text += "3 " + std::to_string(j) + " 0 -1 0\r\n";
+    WriteFileBytes(dir / "full.gwd", text);
+    const CliRun run = Cli(dir, {"analyze", "--format", "json", "full.gwd"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "gantrywork-cli: full.gwd: Maximum Number of Joints Exceeded - Deleting Joint(s)\n");
+    const auto document = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(document["joints"].size(), 99u);
+    EXPECT_EQ(document["members"].size(), 98u);
+}
+
+TEST(CliData, PrintsTheDataReportWithThePath) {
+    ScratchDir dir;
+    CopyExample(dir, "warren-truss.gwd");
+    const CliRun run = Cli(dir, {"data", "warren-truss.gwd"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Gantrywork - Numerical Data\r\n \r\nFile Path  - warren-truss.gwd\r\n", 0), 0u);
+    EXPECT_NE(run.out.find("\r\n 019    011    006     BAL4D1"), std::string::npos);
+    EXPECT_NE(run.out.find("\r\n 001       1.00       1.00         ,1 ,10 \r\n"), std::string::npos);
+}
+
+TEST(CliDxf, WritesTheDrawingWithTheExtensionRule) {
+    ScratchDir dir;
+    CopyExample(dir, "glued-frame.gwd");
+    CliRun run = Cli(dir, {"dxf", "glued-frame.gwd", "-o", "frame.txt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string dxf = ReadFileBytes(dir / "frame.dxf");
+    EXPECT_EQ(dxf.rfind("0\r\nSECTION\r\n2\r\nHEADER\r\n", 0), 0u);
+    size_t lines = 0;
+    for (size_t at = 0; (at = dxf.find("\r\nLINE\r\n8\r\nMODEL\r\n", at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines, 16u);   // four members, four lines each
+    EXPECT_TRUE(dxf.ends_with("0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+
+    run = Cli(dir, {"dxf", "glued-frame.gwd", "-o", "no-such-folder/frame"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("gantrywork-cli: no-such-folder/frame.dxf: cannot create a file in no-such-folder", 0), 0u)
+        << run.err;
+}
+
+TEST(CliUsage, UsageErrorsExitTwoAndHelpDocumentsEverything) {
+    ScratchDir dir;
+    const std::vector<std::vector<std::string>> usageErrors = {
+        {}, {"analyze"}, {"analyze", "--format", "xml", "a.gwd"}, {"analyze", "--frobnicate", "a.gwd"},
+        {"dxf", "a.gwd"}, {"render-everything"}};
+    for (const auto &arguments : usageErrors) {
+        SCOPED_TRACE(arguments.empty() ? "(none)" : arguments[0] + " ...");
+        const CliRun run = Cli(dir, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err, "");
+    }
+    CliRun run = Cli(dir, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char *word : {"analyze", "data", "dxf", "Exit status"}) EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    run = Cli(dir, {"analyze", "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char *word : {"--no-maximum", "--no-self-weight", "--format", "json", "csv", "governing_mode"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
