@@ -8,16 +8,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
-    return lines;
-}
-
 std::string Report(Model &model, const std::string &path = "", int16_t hasFileName = 0) {
     ComputeMaterialTotals(model);
     return BuildDataReport(model, path, hasFileName, FixedLocalTime());

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,17 @@ inline std::string CrLf(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string &line : lines) text += line + "\r\n";
     return text;
+}
+
+// The lines of a report; the test fails unless every line ends with CR LF.
+inline std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    return lines;
 }
 
 // A model read from data file text; the test fails when the text is rejected.

@@ -10,16 +10,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
-    return lines;
-}
-
 // One BAS4D1 member, 80 pixels (2 inches) from a hinge to a horizontal roller, pulled by 10 lbs.
 std::unique_ptr<Model> TenPoundTie() {
     auto model = ModelFromText(CrLf({"GANTRYWORK DATA FILE", "1 2 1 1 117", "1 67 370 0 1 1", "2 147 370 0 1 0",
