@@ -29,31 +29,9 @@ int ExchangeRow(const double *R, int n, int stride, int p) {
     return q;
 }
 
-// row -= f x pivotRow over count entries, two at a time. The pairs are plain IEEE products
-// and differences, so every entry comes out as the one-at-a-time loop gives it.
+// Pairs of doubles: plain IEEE products and differences, so every entry comes out as the
+// one-at-a-time loop gives it.
 typedef double Double2 __attribute__((vector_size(16)));
-
-void SubtractScaledRow(double *__restrict row, const double *__restrict pivotRow, double f,
-                       int count) {
-    const Double2 factor = {f, f};
-    int j = 0;
-    for (; j + 4 <= count; j += 4) {
-        Double2 r0, r1, p0, p1;
-        std::memcpy(&r0, row + j, sizeof r0);
-        std::memcpy(&r1, row + j + 2, sizeof r1);
-        std::memcpy(&p0, pivotRow + j, sizeof p0);
-        std::memcpy(&p1, pivotRow + j + 2, sizeof p1);
-        r0 -= factor * p0;
-        r1 -= factor * p1;
-        std::memcpy(row + j, &r0, sizeof r0);
-        std::memcpy(row + j + 2, &r1, sizeof r1);
-    }
-    for (; j < count; ++j) row[j] -= f * pivotRow[j];
-}
-
-}  // namespace
-
-namespace {
 
 // Pivots handled in one pass over A: each row of A is read and written once per block.
 constexpr int Block = 4;   // the kernel below is written out for four
@@ -66,39 +44,6 @@ struct Elimination {
     double snapshot[Block][GaussJordanMaxOrder];   // pivot rows of A as their step left them
 };
 Elimination work;
-
-// Eliminates R alone (A never feeds back into it). Column p keeps the factors of pivot p,
-// row by row as they stood at that pivot; columns before a pivot are not read again.
-int16_t EliminateR(double *R, int n, int stride) {
-    // Below pivot p, A's columns past p are still those of the identity, except for rows an
-    // exchange has brought up from further down: `highest` is the furthest such row.
-    int highest = 0;
-    for (int p = 0; p < n; ++p) {
-        double *Rp = R + static_cast<long>(p) * stride;
-        work.exchange[p] = -1;
-        if (Rp[p] == 0.0) {
-            const int q = ExchangeRow(R, n, stride, p);
-            if (q >= n) return 0;
-            SwapRows(R, stride, p, q, p, n - 1);
-            work.exchange[p] = q;
-            highest = std::max(highest, q);
-        }
-        work.live[p] = std::max(p, highest) + 1;
-        const double pivot = Rp[p];
-        work.pivot[p] = pivot;
-        for (int j = p + 1; j < n; ++j) Rp[j] /= pivot;
-        // The pivot row ends in zeros past its band; they change no other row.
-        int end = n;
-        while (end > p + 1 && Rp[end - 1] == 0.0) --end;
-        for (int r = 0; r < n; ++r) {
-            if (r == p) continue;
-            double *Rr = R + static_cast<long>(r) * stride;
-            const double f = Rr[p];
-            if (f != 0.0) SubtractScaledRow(Rr + p + 1, Rp + p + 1, f, end - p - 1);
-        }
-    }
-    return 1;
-}
 
 // row[lo, hi) -= f[t] x S[t] for t = 0..m-1 in turn, each entry in the order of the pivots.
 void SubtractScaledRows(double *__restrict row, int lo, int hi, const double *f, const double *const *S,
@@ -131,11 +76,59 @@ void SubtractScaledRows(double *__restrict row, int lo, int hi, const double *f,
             std::memcpy(row + j + 2, &y, sizeof y);
         }
     }
+    for (; j + 2 <= hi; j += 2) {
+        Double2 x;
+        std::memcpy(&x, row + j, sizeof x);
+        for (int t = 0; t < m; ++t) {
+            Double2 s;
+            std::memcpy(&s, S[t] + j, sizeof s);
+            x -= Double2{f[t], f[t]} * s;
+        }
+        std::memcpy(row + j, &x, sizeof x);
+    }
     for (; j < hi; ++j) {
         double x = row[j];
         for (int t = 0; t < m; ++t) x -= f[t] * S[t][j];
         row[j] = x;
     }
+}
+
+// row -= f x pivotRow over count entries.
+void SubtractScaledRow(double *row, const double *pivotRow, double f, int count) {
+    SubtractScaledRows(row, 0, count, &f, &pivotRow, 1);
+}
+
+// Eliminates R alone (A never feeds back into it). Column p keeps the factors of pivot p,
+// row by row as they stood at that pivot; columns before a pivot are not read again.
+int16_t EliminateR(double *R, int n, int stride) {
+    // Below pivot p, A's columns past p are still those of the identity, except for rows an
+    // exchange has brought up from further down: `highest` is the furthest such row.
+    int highest = 0;
+    for (int p = 0; p < n; ++p) {
+        double *Rp = R + static_cast<long>(p) * stride;
+        work.exchange[p] = -1;
+        if (Rp[p] == 0.0) {
+            const int q = ExchangeRow(R, n, stride, p);
+            if (q >= n) return 0;
+            SwapRows(R, stride, p, q, p, n - 1);
+            work.exchange[p] = q;
+            highest = std::max(highest, q);
+        }
+        work.live[p] = std::max(p, highest) + 1;
+        const double pivot = Rp[p];
+        work.pivot[p] = pivot;
+        for (int j = p + 1; j < n; ++j) Rp[j] /= pivot;
+        // The pivot row ends in zeros past its band; they change no other row.
+        int end = n;
+        while (end > p + 1 && Rp[end - 1] == 0.0) --end;
+        for (int r = 0; r < n; ++r) {
+            if (r == p) continue;
+            double *Rr = R + static_cast<long>(r) * stride;
+            const double f = Rr[p];
+            if (f != 0.0) SubtractScaledRow(Rr + p + 1, Rp + p + 1, f, end - p - 1);
+        }
+    }
+    return 1;
 }
 
 // Applies pivots first..last-1 (no exchange among them) to A.
