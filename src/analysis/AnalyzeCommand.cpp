@@ -1,0 +1,152 @@
+// The Analyze command: the headless run, then its messages, animation, collapse and summary.
+#include "analysis/AnalyzeCommand.h"
+
+#include <cstdio>
+
+#include "analysis/AnalysisPreparation.h"
+#include "analysis/AnalysisRun.h"
+#include "analysis/CrackPauses.h"
+#include "render/CollapseAnimation.h"
+#include "render/FramePacing.h"
+#include "render/Refresh.h"
+#include "render/ResultDisplays.h"
+
+namespace {
+
+constexpr double NewtonsPerPound = 4.448222;
+constexpr double GramsPerPound = 453.59237;
+constexpr Pixel RedPixel = MakePixel(255, 0, 0);
+constexpr Pixel DarkGreenPixel = MakePixel(0, 128, 0);
+constexpr int MessageX = 40, MessageY = 20;
+constexpr int16_t ResultsMode = 122;
+constexpr int MaxCracks = 25;
+constexpr uint32_t AfterCollapsePause = 2000;
+
+template <typename... Values>
+std::string Format(const char *format, Values... values) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+void DrawTextLine(Drawing &drawing, int x, int y, const std::string &text, Pixel colour = BlackPixel) {
+    Canvas canvas = BackBufferCanvas(drawing);
+    DrawText(canvas, drawing.DrawingFont, x, y, text, colour, WhitePixel);
+}
+
+// The frame, 3 pixels wide and 3 high, of the elliptic region bounded by the box: the region's
+// pixels that do not stay inside it when moved 3 pixels left, right, up or down.
+void FrameEllipse(Drawing &drawing, Rect box, Pixel colour) {
+    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    const double rx = box.Width() / 2.0, ry = box.Height() / 2.0;
+    auto inside = [&](int x, int y) {
+        const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    Canvas canvas = BackBufferCanvas(drawing);
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (inside(x, y) && !(inside(x - 3, y) && inside(x + 3, y) && inside(x, y - 3) && inside(x, y + 3)))
+                PlotPixel(canvas, x, y, colour);
+}
+
+void Call(const std::function<void()> &hook) {
+    if (hook) hook();
+}
+
+void AnimateLoadSteps(Model &model, Drawing &drawing, Platform &platform) {
+    const uint32_t delay = static_cast<uint32_t>(model.settings.AnimationDelay > 0 ? model.settings.AnimationDelay : 0);
+    model.LoadFraction = delay == 0 ? 1.0f : 0.1f;
+    while (model.LoadFraction < 1.01f) {
+        const uint32_t noted = platform.TickCount();
+        DrawDisplacedStructure(drawing, model);
+        if (model.settings.CalculateMaximum == 1) DrawTextLine(drawing, 40, 15, AppliedLoadText(model));
+        AreaCopy(drawing, platform);
+        model.LoadFraction += 0.1f;
+        WaitUntilPast(platform, noted, delay);
+    }
+}
+
+void CrackAndCollapse(Model &model, Drawing &drawing, Platform &platform, const AnalyzeHooks &hooks) {
+    const Settings &settings = model.settings;
+    CrackPauseGenerator generator(platform.RandomSeed());
+    int counter = 0;
+    for (int16_t m = 1; m <= model.MemberCount; ++m) {
+        const uint32_t pause = generator.NextPause();
+        if (settings.SoundOn == 1 && model.MemberTable[m].ratio > 1.0f && settings.ShowCollapse == 1) {
+            platform.PlayWave(Wave::Crack);
+            if (counter >= MaxCracks) break;
+            Pause(platform, pause);
+        }
+        ++counter;
+    }
+    if (settings.ShowCollapse == 1) RunCollapseAnimation(drawing, model, platform);
+    Call(hooks.MarkResultsAvailable);
+    Pause(platform, AfterCollapsePause);
+    if (settings.ShowCollapse == 1) {
+        model.settings.DisplacementsValid = 0;
+        FullRedraw(drawing, model, platform);
+    }
+}
+
+}  // namespace
+
+std::string AppliedLoadText(const Model &model) {
+    const float applied = model.LoadFactor * model.LoadFraction * static_cast<float>(model.LoadComponentCount);
+    if (model.settings.EnglishUnits == 1) return Format(" Applied Load = %5.3f lbs. ", static_cast<double>(applied));
+    return Format(" Applied Load = %5.3f N (%5.3f lbs.)", applied * NewtonsPerPound, static_cast<double>(applied));
+}
+
+std::vector<SummaryLine> ResultsSummaryLines(Model &model) {
+    const bool english = model.settings.EnglishUnits == 1;
+    const double grams = model.TotalWeight * GramsPerPound;
+    if (model.settings.CalculateMaximum == 1) {
+        const float breaking = model.LoadFactor * static_cast<float>(model.LoadComponentCount);
+        const double pounds = breaking;
+        return {{15, english ? Format(" Breaking Load  = %5.3f lbs. ", pounds)
+                             : Format(" Breaking Load  = %5.3f N (%5.3f lbs.)", pounds * NewtonsPerPound, pounds),
+                 BlackPixel},
+                {29, Format(" Structure Wt.  = %5.3f grams ", grams), BlackPixel}};
+    }
+    ComputeLoadTotals(model);
+    const double horizontal = model.TotalHorizontalLoad, vertical = model.TotalVerticalLoad;
+    return {model.StructureFailed == 1 ? SummaryLine{15, " Structure failed! ", RedPixel}
+                                       : SummaryLine{15, " Structure held! ", DarkGreenPixel},
+            {29, Format(english ? " Total Horz. Load = %5.3f lbs. " : " Total Horz. Load = %5.3f N. ", horizontal),
+             BlackPixel},
+            {43, Format(english ? " Total Vert. Load = %5.3f lbs. " : " Total Vert. Load = %5.3f N. ", vertical),
+             BlackPixel},
+            {57, Format(" Structure Weight = %5.3f grams ", grams), BlackPixel}};
+}
+
+void ShowResultsSummary(Drawing &drawing, Model &model) {
+    for (const SummaryLine &line : ResultsSummaryLines(model)) DrawTextLine(drawing, 40, line.y, line.text, line.colour);
+}
+
+void AnalyzeCommand(Model &model, Drawing &drawing, Platform &platform, const AnalyzeHooks &hooks) {
+    platform.SetCursor(CursorKind::Wait);
+    Call(hooks.ClearModeMarks);
+    WindowCopy(drawing, platform);
+
+    const AnalysisResult result = RunAnalysis(model);
+    if (result.outcome != AnalysisOutcome::Analysed) {
+        FullRedraw(drawing, model, platform);
+        DrawTextLine(drawing, MessageX, MessageY, result.message);
+        if (result.outcome == AnalysisOutcome::LargeDisplacement) {
+            const Joint &joint = model.JointTable[model.LargeDisplacementJoint];   // where it is drawn
+            FrameEllipse(drawing, Rect{joint.x - 17, joint.y - 17, joint.x + 17, joint.y + 17}, RedPixel);
+        }
+        WindowCopy(drawing, platform);
+        platform.SetCursor(CursorKind::Normal);
+        return;
+    }
+
+    AnimateLoadSteps(model, drawing, platform);
+    model.settings.EditMode = ResultsMode;
+    if (model.StructureFailed == 1) CrackAndCollapse(model, drawing, platform, hooks);
+    ShowResultsSummary(drawing, model);
+    if (model.settings.CalculateMaximum != 1 && model.StructureFailed != 1 && model.settings.SoundOn == 1)
+        platform.PlayWave(Wave::Cheers);
+    AreaCopy(drawing, platform);
+    platform.SetCursor(CursorKind::Normal);
+}

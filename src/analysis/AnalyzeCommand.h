@@ -1,0 +1,35 @@
+// The Analyze command: the analysis run shown in the drawing, from the checks to the summary.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Model.h"
+#include "platform/Platform.h"
+#include "render/Drawing.h"
+
+// What the command asks of the menus; the shell fills them in. Empty hooks do nothing.
+struct AnalyzeHooks {
+    std::function<void()> ClearModeMarks;         // remove the check marks of the mode commands
+    std::function<void()> MarkResultsAvailable;   // enable View Results
+};
+
+// Menu command 122: wait cursor, checks and their messages, ten load steps (one at delay 0),
+// cracks and collapse of a failed structure, the summary, the cheer; then the normal cursor.
+// Every wait goes through the platform's clock.
+void AnalyzeCommand(Model &model, Drawing &drawing, Platform &platform, const AnalyzeHooks &hooks = {});
+
+// The verdict, the load totals or the breaking load, and the weight, drawn at x = 40.
+void ShowResultsSummary(Drawing &drawing, Model &model);
+
+// The lines of the summary as drawn, top to bottom, with their colours.
+struct SummaryLine {
+    int y;
+    std::string text;
+    Pixel colour;
+};
+std::vector<SummaryLine> ResultsSummaryLines(Model &model);
+
+// The read-out of one load step while Calculate Maximum is on, drawn at (40, 15).
+std::string AppliedLoadText(const Model &model);
