@@ -5,7 +5,7 @@
 
 #include "analysis/AnalysisPreparation.h"
 #include "analysis/AnalysisRun.h"
-#include "analysis/CrackPauses.h"
+#include "analysis/CrackSounds.h"
 #include "render/CollapseAnimation.h"
 #include "render/FramePacing.h"
 #include "render/Refresh.h"
@@ -19,7 +19,6 @@ constexpr Pixel RedPixel = MakePixel(255, 0, 0);
 constexpr Pixel DarkGreenPixel = MakePixel(0, 128, 0);
 constexpr int MessageX = 40, MessageY = 20;
 constexpr int16_t ResultsMode = 122;
-constexpr int MaxCracks = 25;
 constexpr uint32_t AfterCollapsePause = 2000;
 
 template <typename... Values>
@@ -69,17 +68,7 @@ void AnimateLoadSteps(Model &model, Drawing &drawing, Platform &platform) {
 
 void CrackAndCollapse(Model &model, Drawing &drawing, Platform &platform, const AnalyzeHooks &hooks) {
     const Settings &settings = model.settings;
-    CrackPauseGenerator generator(platform.RandomSeed());
-    int counter = 0;
-    for (int16_t m = 1; m <= model.MemberCount; ++m) {
-        const uint32_t pause = generator.NextPause();
-        if (settings.SoundOn == 1 && model.MemberTable[m].ratio > 1.0f && settings.ShowCollapse == 1) {
-            platform.PlayWave(Wave::Crack);
-            if (counter >= MaxCracks) break;
-            Pause(platform, pause);
-        }
-        ++counter;
-    }
+    PlayCrackSounds(model, platform);
     if (settings.ShowCollapse == 1) RunCollapseAnimation(drawing, model, platform);
     Call(hooks.MarkResultsAvailable);
     Pause(platform, AfterCollapsePause);

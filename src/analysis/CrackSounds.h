@@ -1,7 +1,10 @@
-// The random pauses between the crack sounds of a failing structure.
+// The crack sounds of a failing structure and the random pauses between them.
 #pragma once
 
 #include <cstdint>
+
+#include "model/Model.h"
+#include "platform/Platform.h"
 
 // A small generator of our own: the same values on every platform, 0..32767 inclusive.
 class CrackPauseGenerator {
@@ -20,3 +23,7 @@ public:
 private:
     uint32_t state_;
 };
+
+// With sound and the collapse display on, a crack for every broken member (ratio > 1.0), each
+// followed by a random pause; from the 26th member examined on, one last crack ends the cracking.
+void PlayCrackSounds(const Model &model, Platform &platform);
