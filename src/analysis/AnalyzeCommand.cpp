@@ -6,6 +6,7 @@
 #include "analysis/AnalysisPreparation.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/CrackSounds.h"
+#include "io/UnitFactors.h"
 #include "render/CollapseAnimation.h"
 #include "render/FramePacing.h"
 #include "render/Refresh.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr double NewtonsPerPound = 4.448222;
-constexpr double GramsPerPound = 453.59237;
 constexpr Pixel RedPixel = MakePixel(255, 0, 0);
 constexpr Pixel DarkGreenPixel = MakePixel(0, 128, 0);
 constexpr int MessageX = 40, MessageY = 20;

@@ -14,6 +14,7 @@ int main(int argc, char **argv) {
     AddAnalyzeCommand(app);
     AddDataCommand(app);
     AddDxfCommand(app);
+    AddAnimateCommand(app);
 
     try {
         app.parse(argc, argv);
