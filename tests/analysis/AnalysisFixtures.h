@@ -57,3 +57,16 @@ inline int16_t Solve(Model &model) {
     SetRigidEndFlags(model);
     return RunFrameAnalysis(model);
 }
+
+// A glued cantilever fixed at joint 1 with a vertical load at its last joint: `joints` joints
+// in a row, `spacing` pixels apart.
+inline Model Cantilever(int16_t joints, int spacing, float fy) {
+    Model model = PlainLoadModel();
+    PutJoint(model, 30, 200, SupportFixed);
+    for (int16_t j = 2; j <= joints; ++j) {
+        PutJoint(model, 30 + spacing * (j - 1), 200);
+        PutMember(model, static_cast<int16_t>(j - 1), j);
+    }
+    PutLoad(model, joints, 0, fy);
+    return model;
+}

@@ -97,13 +97,7 @@ TEST(RunAnalysis, MechanismOutcomes) {
     EXPECT_EQ(frame.settings.ResultsValid, 0);
 
     // A long, heavily loaded cantilever: the middle joint is the first to move too far.
-    Model cantilever = PlainLoadModel();
-    PutJoint(cantilever, 100, 200, SupportFixed);
-    PutJoint(cantilever, 400, 200);
-    PutJoint(cantilever, 600, 200);
-    PutMember(cantilever, 1, 2);
-    PutMember(cantilever, 2, 3);
-    PutLoad(cantilever, 3, 0, -5.0f);
+    Model cantilever = Cantilever(3, 250, -5.0f);
     const AnalysisResult large = RunAnalysis(cantilever);
     EXPECT_EQ(large.outcome, AnalysisOutcome::LargeDisplacement);
     EXPECT_EQ(large.message, "LARGE DISPLACEMENTS - UNSTABLE!");
@@ -188,4 +182,14 @@ TEST(RunAnalysis, StressColoursComeFromTheUnscaledRatios) {
     const Member &post = truss.MemberTable[11];
     EXPECT_GT(post.ratio, 0.001f);
     EXPECT_EQ(post.stressColour, PlainRgb(255, 255, 255));
+}
+
+TEST(RunAnalysis, SolvesEveryJointTheTableCanHold) {
+    // Joints past the limit of 99 exist until the next tick trims them; the solver has room
+    // for all of them: 108 glued members, 324 equations.
+    Model model = Cantilever(JointCapacity, 5, -0.001f);
+    ASSERT_EQ(model.JointCount, JointCapacity);
+    ASSERT_EQ(RunAnalysis(model).outcome, AnalysisOutcome::Analysed);
+    const double L = 5.0 * (JointCapacity - 1) / 40, EI = 400000 * 0.000020345;
+    EXPECT_NEAR(model.JointTable[JointCapacity].dispY / (-0.001 * L * L * L / (3 * EI)), 1.0, 1e-3);
 }

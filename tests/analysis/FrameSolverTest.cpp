@@ -13,16 +13,6 @@ constexpr double E = 400000;        // BAL4D1, psi
 constexpr double I = 0.000020345;   // inch^4
 constexpr double Area = 0.015625;   // square inches
 
-// Fixed at joint 1, free tip at joint 2, `pixels` to the right, load fy at the tip.
-Model Cantilever(int pixels, float fy) {
-    Model model = PlainLoadModel();
-    PutJoint(model, 100, 200, SupportFixed);
-    PutJoint(model, 100 + pixels, 200);
-    PutMember(model, 1, 2);
-    PutLoad(model, 2, 0, fy);
-    return model;
-}
-
 void ExpectRelative(double actual, double expected, double tolerance) {
     EXPECT_NEAR(actual / expected, 1.0, tolerance) << actual << " vs " << expected;
 }
@@ -32,7 +22,7 @@ void ExpectRelative(double actual, double expected, double tolerance) {
 TEST(FrameSolver, CantileverFollowsBeamFormulas) {
     for (auto [pixels, P] : {std::pair{80, 0.01f}, std::pair{200, 0.002f}}) {
         SCOPED_TRACE(pixels);
-        Model model = Cantilever(pixels, -P);
+        Model model = Cantilever(2, pixels, -P);
         ASSERT_EQ(Solve(model), 1);
         const double L = pixels / 40.0;
         const Joint &tip = model.JointTable[2];
@@ -50,7 +40,7 @@ TEST(FrameSolver, CantileverFollowsBeamFormulas) {
 }
 
 TEST(FrameSolver, SiLoadsAreConvertedToPounds) {
-    Model model = Cantilever(81, -0.04448222f);   // 0.01 pound, 81 pixels of 40.64 to the inch
+    Model model = Cantilever(2, 81, -0.04448222f);   // 0.01 pound, 81 pixels of 40.64 to the inch
     model.settings.EnglishUnits = 0;
     model.settings.DrawingSizeCode = 156;
     ASSERT_EQ(Solve(model), 1);
@@ -181,7 +171,7 @@ TEST(FrameSolver, SelfWeightHangsHalfOnEachEndJoint) {
     // The root's half acts on the fixed support and changes nothing; the tip's half loads the tip.
     for (int16_t calculateMaximum : {0, 1}) {
         SCOPED_TRACE(calculateMaximum);
-        Model model = Cantilever(120, 0.0f);
+        Model model = Cantilever(2, 120, 0.0f);
         model.settings.IncludeMemberWeight = 1;
         model.settings.CalculateMaximum = calculateMaximum;
         ASSERT_EQ(Solve(model), 1);
@@ -213,13 +203,7 @@ TEST(FrameSolver, ThirtyInchesIsTheLargestAcceptedDisplacement) {
 
 TEST(FrameSolver, FirstJointMovedTooFarIsReported) {
     // A cantilever of three joints bent far beyond 30 inches: the middle joint is the first.
-    Model model = PlainLoadModel();
-    PutJoint(model, 100, 200, SupportFixed);
-    PutJoint(model, 400, 200);
-    PutJoint(model, 600, 200);
-    PutMember(model, 1, 2);
-    PutMember(model, 2, 3);
-    PutLoad(model, 3, 0, -5.0f);
+    Model model = Cantilever(3, 250, -5.0f);
     ASSERT_EQ(Solve(model), 1);
     EXPECT_GT(std::fabs(model.JointTable[2].dispY), 30.0f);
     EXPECT_EQ(model.LargeDisplacementJoint, 2);
