@@ -1,6 +1,286 @@
-// The command table.
+// The command table: mode commands, toggles, choice groups, New, the file and display commands.
 #include "app/Commands.h"
 
 #include "app/App.h"
+#include "app/CommandHooks.h"
+#include "app/CommandIds.h"
+#include "app/EditorDialogs.h"
+#include "app/FileCommands.h"
+#include "app/Redraw.h"
+#include "app/Shell.h"
+#include "model/ModelReset.h"
+#include "render/Layers.h"
+#include "render/StructureDrawing.h"
 
-void RunCommand(App &, int16_t) {}
+namespace {
+
+enum class Refresh { None, Area, Full };
+enum class Extra { None, MaterialLabels, FixityMarks, MemberNumbers, JointNumbers, LoadMagnitudes };
+
+struct ModeCommand {
+    int16_t id;
+    Refresh refresh;
+    Extra extra;
+};
+
+constexpr ModeCommand ModeCommands[] = {
+    {166, Refresh::Area, Extra::None},           {167, Refresh::Area, Extra::None},
+    {104, Refresh::Area, Extra::None},           {2002, Refresh::Area, Extra::None},
+    {112, Refresh::Area, Extra::None},           {111, Refresh::Area, Extra::MaterialLabels},
+    {264, Refresh::Area, Extra::MaterialLabels}, {223, Refresh::Area, Extra::FixityMarks},
+    {209, Refresh::Area, Extra::FixityMarks},    {212, Refresh::Area, Extra::FixityMarks},
+    {211, Refresh::Area, Extra::FixityMarks},    {207, Refresh::Full, Extra::MemberNumbers},
+    {208, Refresh::Area, Extra::JointNumbers},   {193, Refresh::None, Extra::None},
+    {327, Refresh::None, Extra::None},           {328, Refresh::None, Extra::None},
+    {159, Refresh::Area, Extra::None},           {160, Refresh::Area, Extra::None},
+    {335, Refresh::Area, Extra::None},           {133, Refresh::Area, Extra::None},
+    {164, Refresh::Area, Extra::None},           {195, Refresh::Area, Extra::None},
+    {196, Refresh::Area, Extra::None},           {197, Refresh::Area, Extra::None},
+    {198, Refresh::Area, Extra::None},           {165, Refresh::Area, Extra::None},
+    {319, Refresh::Area, Extra::LoadMagnitudes}, {290, Refresh::Area, Extra::None},
+    {333, Refresh::None, Extra::None},
+};
+
+const ModeCommand *FindModeCommand(int16_t id) {
+    for (const ModeCommand &command : ModeCommands)
+        if (command.id == id) return &command;
+    return nullptr;
+}
+
+int16_t *ToggledSetting(Settings &settings, int16_t id) {
+    switch (id) {
+    case CmdShowGrid: return &settings.ShowGrid;
+    case CmdShowRulers: return &settings.ShowRulers;
+    case CmdFadeBackground: return &settings.BackgroundFaded;
+    case CmdSound: return &settings.SoundOn;
+    case CmdUseDoubleMember: return &settings.UseDoubleMember;
+    case CmdCalculateMaximum: return &settings.CalculateMaximum;
+    case CmdIncludeMemberWeight: return &settings.IncludeMemberWeight;
+    case CmdShowBrokenMembers: return &settings.ShowBrokenMembers;
+    case CmdShowBentMembers: return &settings.ShowBentMembers;
+    case CmdShowStressLevels: return &settings.ShowStressLevels;
+    case CmdShowTriangles: return &settings.ShowTriangles;
+    case CmdShowCollapse: return &settings.ShowCollapse;
+    case CmdShowDisplacements: return &settings.ShowDisplacements;
+    default: return nullptr;
+    }
+}
+
+void Toggle(App &app, int16_t id, int16_t &setting) {
+    Settings &settings = app.model.settings;
+    setting = setting == 0 ? 1 : 0;
+    CheckMenuItem(app.menus, id, setting == 1);
+    switch (id) {
+    case CmdShowGrid:
+    case CmdShowRulers:
+    case CmdFadeBackground: FullRedraw(app); break;
+    case CmdShowBrokenMembers:
+    case CmdShowStressLevels:
+    case CmdShowTriangles: AreaRedraw(app); break;
+    case CmdShowCollapse:
+        settings.ShowDisplacements = settings.ShowCollapse == 1 ? 0 : 1;
+        CheckMenuItem(app.menus, CmdShowDisplacements, settings.ShowDisplacements == 1);
+        break;
+    case CmdShowDisplacements:
+        settings.ShowCollapse = settings.ShowDisplacements == 1 ? 0 : 1;
+        CheckMenuItem(app.menus, CmdShowCollapse, settings.ShowCollapse == 1);
+        break;
+    default: break;
+    }
+}
+
+void RunModeCommand(App &app, const ModeCommand &command) {
+    Settings &settings = app.model.settings;
+    if (command.id == CmdMeasure && settings.ShowRulers == 1) Toggle(app, CmdShowRulers, settings.ShowRulers);
+    ClearModeMarks(app);
+    bool isLoadDirection = command.id >= CmdLoadUp && command.id <= CmdLoadRight;
+    if (command.id == CmdAddMember || command.id == CmdAddJoint) {
+        CheckMenuItem(app.menus, CmdAddMember, true);
+        CheckMenuItem(app.menus, CmdAddJoint, true);
+    } else if (!isLoadDirection) {
+        CheckMenuItem(app.menus, command.id, true);
+    }
+    if (command.refresh == Refresh::Area) AreaRedraw(app);
+    if (command.refresh == Refresh::Full) FullRedraw(app);
+    if (command.id == CmdMoveJoint) settings.MovingJoint = 0;
+    switch (command.extra) {
+    case Extra::MaterialLabels: DrawMaterialLabels(app.drawing, app.model, app.platform); break;
+    case Extra::FixityMarks: DrawFixityMarks(app.drawing, app.model, app.platform); break;
+    case Extra::MemberNumbers: DrawMemberNumbers(app.drawing, app.model, app.platform); break;
+    case Extra::JointNumbers: DrawJointNumbers(app.drawing, app.model, app.platform); break;
+    case Extra::LoadMagnitudes: DrawLoadMagnitudes(app.drawing, app.model, app.platform); break;
+    case Extra::None: break;
+    }
+    bool isAdd = command.id == CmdAddMember || command.id == CmdAddJoint;
+    settings.EditMode = isAdd ? ModeAdd : command.id;
+}
+
+struct SpeedChoice {
+    int16_t id;
+    int16_t delay;   // milliseconds per animation step
+};
+constexpr SpeedChoice SpeedChoices[] = {{186, 0}, {187, 200}, {188, 400}, {189, 600}, {190, 800}, {191, 2000}};
+
+constexpr int16_t SectionChoices[] = {260, 261, 257, 296, 297, 298, 265, 266, 267, 262, 279, 136, 280};
+
+bool RunChoice(App &app, int16_t id) {
+    Settings &settings = app.model.settings;
+    for (const SpeedChoice &choice : SpeedChoices) {
+        if (choice.id != id) continue;
+        ClearSpeedMarks(app);
+        CheckMenuItem(app.menus, id, true);
+        settings.AnimationDelay = choice.delay;
+        return true;
+    }
+    for (int16_t section : SectionChoices) {
+        if (section != id) continue;
+        ClearMaterialMarks(app);
+        CheckMenuItem(app.menus, id, true);
+        settings.DefaultMaterial = id;
+        return true;
+    }
+    switch (id) {
+    case CmdDefaultPinned:
+        CheckMenuItem(app.menus, CmdDefaultFixed, false);
+        CheckMenuItem(app.menus, CmdDefaultPinned, true);
+        settings.DefaultFixity = FixityPP;
+        return true;
+    case CmdDefaultFixed:
+        CheckMenuItem(app.menus, CmdDefaultFixed, true);
+        CheckMenuItem(app.menus, CmdDefaultPinned, false);
+        settings.DefaultFixity = FixityFF;
+        return true;
+    case CmdEnglish:
+        AttachMenuBar(app.menus, Language::English);
+        CheckMenuItem(app.menus, CmdEnglish, true);
+        CheckMenuItem(app.menus, CmdSpanish, false);
+        return true;
+    case CmdSpanish:
+        AttachMenuBar(app.menus, Language::Spanish);
+        CheckMenuItem(app.menus, CmdEnglish, false);
+        CheckMenuItem(app.menus, CmdSpanish, true);
+        return true;
+    default: return false;
+    }
+}
+
+struct DrawingSize {
+    int16_t id, englishUnits, factor, snap;
+};
+constexpr DrawingSize DrawingSizes[] = {{117, 1, 1, 10}, {118, 1, 2, 10}, {156, 0, 1, 8}, {157, 0, 2, 8}};
+
+void NewStructure(App &app, const DrawingSize &size) {
+    if (!AskToSaveChanges(app)) return;
+    ClearStructure(app.model);
+    Settings &settings = app.model.settings;
+    settings.DrawingSizeCode = size.id;
+    settings.EnglishUnits = size.englishUnits;
+    settings.DrawingSizeFactor = size.factor;
+    settings.SnapSpacing = size.snap;
+    app.file.HasFileName = 0;
+    ShowFileTitle(app);
+    settings.SavedFlag = 1;
+    settings.ResultsValid = 0;
+    settings.DisplacementsValid = 0;
+    app.dialogs.members.startJoint = app.dialogs.members.endJoint = 0;   // its member is gone
+    FullRedraw(app);
+}
+
+void WithWaitCursor(App &app, void (*step)(App &)) {
+    app.platform.SetCursor(CursorKind::Wait);
+    step(app);
+    app.platform.SetCursor(CursorKind::Normal);
+}
+
+bool RunFileCommand(App &app, int16_t id) {
+    switch (id) {
+    case CmdOpen:
+        if (!AskToSaveChanges(app)) return true;
+        OpenStructureFile(app);
+        app.model.settings.ResultsValid = 0;
+        app.model.settings.DisplacementsValid = 0;
+        app.platform.SetCursor(CursorKind::Normal);
+        FullRedraw(app);
+        return true;
+    case CmdSave:
+        SaveStructureFile(app);
+        app.platform.SetCursor(CursorKind::Normal);
+        return true;
+    case CmdSaveAs:
+        SaveStructureFileAs(app);
+        WindowCopy(app);
+        app.platform.SetCursor(CursorKind::Normal);
+        return true;
+    case CmdPrintModel:
+        WithWaitCursor(app, [](App &a) {
+            PrintStructureDrawing(a);
+            FullRedraw(a);
+        });
+        return true;
+    case CmdCopyToClipboard: WithWaitCursor(app, CopyDrawingToClipboard); return true;
+    case CmdExportDxf:
+        ExportDxf(app);
+        app.platform.SetCursor(CursorKind::Normal);
+        return true;
+    case CmdExportJpg: ExportJpg(app); return true;
+    case CmdExit:
+        if (CloseSequence(app)) app.platform.CloseWindow();
+        return true;
+    default: return false;
+    }
+}
+
+bool RunDisplayCommand(App &app, int16_t id) {
+    Settings &settings = app.model.settings;
+    switch (id) {
+    case CmdRefreshWindow:
+        FullRedraw(app);
+        for (int16_t member = 1; member <= MaxMembers; ++member) app.model.MemberTable[member].ratio = 0;
+        return true;
+    case CmdRepositionWindow: app.platform.RepositionWindow(); return true;
+    case CmdLoadBackground:
+        if (LoadBackgroundImage(app) != 0) return true;
+        if (settings.ShowGrid == 1) {
+            settings.ShowGrid = 0;
+            CheckMenuItem(app.menus, CmdShowGrid, false);
+            FullRedraw(app);
+        }
+        settings.BackgroundShown = 1;
+        return true;
+    case CmdClearBackground:
+        ClearBackgroundImage(app);
+        settings.BackgroundShown = 0;
+        settings.BackgroundFaded = 0;
+        CheckMenuItem(app.menus, CmdFadeBackground, false);   // the faded state is reset with it
+        FullRedraw(app);
+        return true;
+    case CmdSetDefaultMagnitude: OpenLoadMagnitudeDialog(app); return true;
+    case CmdAnalyze: RunAnalyzeCommand(app); return true;
+    case CmdViewData:
+        WithWaitCursor(app, [](App &a) {
+            ComputeMaterialTotals(a);
+            OpenDataReportWindow(a);
+        });
+        return true;
+    case CmdViewResults: WithWaitCursor(app, OpenResultsReportWindow); return true;
+    case CmdAbout:
+        ShowAboutPicture(app.drawing, app.platform);
+        settings.EditMode = ModeAbout;
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void RunCommand(App &app, int16_t id) {
+    BusyScope busy(app);
+    CancelPendingMember(app);
+    if (const ModeCommand *command = FindModeCommand(id)) return RunModeCommand(app, *command);
+    if (int16_t *setting = ToggledSetting(app.model.settings, id)) return Toggle(app, id, *setting);
+    if (RunChoice(app, id)) return;
+    for (const DrawingSize &size : DrawingSizes)
+        if (size.id == id) return NewStructure(app, size);
+    if (RunFileCommand(app, id)) return;
+    RunDisplayCommand(app, id);
+}

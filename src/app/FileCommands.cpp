@@ -1,0 +1,90 @@
+// The file dialogs, titles and messages around reading and writing the structure file.
+#include "app/FileCommands.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "app/App.h"
+#include "app/Shell.h"
+#include "io/DxfExport.h"
+#include "io/FileExtension.h"
+#include "io/StructureFile.h"
+
+namespace {
+
+void ShowWriteError(App &app) {
+    app.platform.ShowMessage("Error: Cannot write to file", "", MessageStyle::OkInformation);
+}
+
+// The dialogs work on a copy of the name: the path is committed only once the file is written.
+std::optional<std::string> AskSaveName(App &app, FileKind kind, const std::string &proposed,
+                                       const std::string &extension) {
+    std::optional<std::string> chosen = app.platform.AskSavePath(kind, proposed);
+    if (!chosen || chosen->empty()) return std::nullopt;
+    std::string path = ApplyExtension(*chosen, extension);
+    if (!ConfirmReplace(app, path)) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+bool ConfirmReplace(App &app, const std::string &path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return true;
+    std::string name = std::filesystem::path(path).filename().string();
+    return app.platform.ShowMessage(name + " already exists.\nDo you want to replace it?", "Confirm Save As",
+                                    MessageStyle::YesNo) == MessageAnswer::Yes;
+}
+
+int16_t OpenStructureFile(App &app) {
+    std::optional<std::string> path = app.platform.AskOpenPath(FileKind::Data, app.file.CurrentFilePath);
+    if (!path || path->empty()) return 1;
+    app.platform.SetCursor(CursorKind::Wait);
+    std::string reason;
+    if (ReadStructureFile(app.model, *path, &reason) != 0) {
+        app.platform.SetCursor(CursorKind::Normal);
+        app.platform.ShowMessage("Error: Cannot read file " + *path + "\n" + reason, "",
+                                 MessageStyle::OkInformation);
+        return 1;
+    }
+    app.model.settings.EditMode = 119;
+    app.model.settings.SavedFlag = 1;
+    app.file.CurrentFilePath = *path;
+    app.file.HasFileName = 1;
+    ShowFileTitle(app);
+    app.dialogs.members.startJoint = app.dialogs.members.endJoint = 0;   // its member is gone
+    return 0;
+}
+
+int16_t SaveStructureFile(App &app) {
+    if (app.file.HasFileName == 0) return SaveStructureFileAs(app);
+    if (WriteStructureFile(app.model, app.file.CurrentFilePath, false, nullptr) != 0) {
+        ShowWriteError(app);
+        return 1;
+    }
+    return 0;
+}
+
+int16_t SaveStructureFileAs(App &app) {
+    std::optional<std::string> path = AskSaveName(app, FileKind::Data, app.file.CurrentFilePath, "gwd");
+    if (!path) return 1;
+    if (WriteStructureFile(app.model, *path, true, nullptr) != 0) {
+        ShowWriteError(app);
+        return 1;
+    }
+    app.file.CurrentFilePath = *path;
+    app.file.HasFileName = 1;
+    ShowFileTitle(app);
+    return 0;
+}
+
+int16_t ExportDxf(App &app) {
+    std::optional<std::string> path = AskSaveName(app, FileKind::Dxf, app.file.DxfFilePath, "dxf");
+    if (!path) return 1;
+    app.file.DxfFilePath = *path;
+    if (WriteDxfFile(app.model, *path, nullptr) != 0) {
+        ShowWriteError(app);
+        return 1;
+    }
+    return 0;
+}

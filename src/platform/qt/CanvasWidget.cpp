@@ -1,0 +1,98 @@
+// The canvas widget: the window surface on screen, and the mouse and arrow keys to the core.
+#include "platform/qt/CanvasWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/App.h"
+#include "app/Mouse.h"
+
+namespace {
+
+// Client pixels: fractional positions floored, then held in the int16 range of the model.
+Point ClientPoint(const QPointF &position) {
+    auto clamp = [](double v) {
+        return static_cast<int16_t>(std::clamp(std::floor(v), -32768.0, 32767.0));
+    };
+    return Point{clamp(position.x()), clamp(position.y())};
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(App &app, QWidget *parent)
+    : QWidget(parent), app_(app), picture_(app.drawing.WindowSurface.Width(), app.drawing.WindowSurface.Height(),
+                                          QImage::Format_RGB32) {
+    picture_.fill(Qt::white);
+    setFixedSize(picture_.size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CanvasWidget::Show(const Image &windowSurface, Rect area) {
+    Rect whole{0, 0, std::min(windowSurface.Width(), picture_.width()), std::min(windowSurface.Height(), picture_.height())};
+    int left = std::max(area.left, whole.left), right = std::min(area.right, whole.right);
+    int top = std::max(area.top, whole.top), bottom = std::min(area.bottom, whole.bottom);
+    if (left >= right || top >= bottom) return;
+    for (int y = top; y < bottom; ++y) {
+        const Pixel *source = windowSurface.Row(y);
+        auto *target = reinterpret_cast<QRgb *>(picture_.scanLine(y));
+        for (int x = left; x < right; ++x) target[x] = 0xFF000000u | source[x];
+    }
+    update(QRect(left, top, right - left, bottom - top));
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *event) {
+    if (app_.busy != 0) return;
+    {
+        BusyScope busy(app_);
+        Point point = ClientPoint(event->position());
+        if (event->button() == Qt::LeftButton) OnLeftButtonDown(app_, point);
+        if (event->button() == Qt::RightButton) OnRightButtonDown(app_, point);
+    }
+    emit CoreChanged();
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent *event) {
+    if (app_.busy != 0) return;
+    {
+        BusyScope busy(app_);
+        OnPointerMove(app_, ClientPoint(event->position()));
+    }
+    emit CoreChanged();
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *event) {
+    if (app_.busy != 0 || event->button() != Qt::LeftButton) return;
+    {
+        BusyScope busy(app_);
+        OnLeftButtonUp(app_, ClientPoint(event->position()));
+    }
+    emit CoreChanged();
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent *event) {
+    std::optional<ArrowKey> key;
+    switch (event->key()) {
+    case Qt::Key_Left: key = ArrowKey::Left; break;
+    case Qt::Key_Up: key = ArrowKey::Up; break;
+    case Qt::Key_Right: key = ArrowKey::Right; break;
+    case Qt::Key_Down: key = ArrowKey::Down; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    if (app_.busy != 0) return;
+    {
+        BusyScope busy(app_);
+        OnArrowKey(app_, *key);
+    }
+    emit CoreChanged();
+}

@@ -1,0 +1,35 @@
+// The modeless dialogs LOADDIALOGENGLISH, LOADDIALOGSI and MEMB_PROP_ENG on Qt.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "app/EditorDialogs.h"
+
+class QLabel;
+class QLineEdit;
+
+// One dialog: OK and Cancel go to the core, which decides whether it closes.
+class EditorDialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    EditorDialogWindow(QWidget *owner, EditorDialogKind kind, std::function<void(bool ok, const std::string &)> answer);
+
+    // Fills the fields from the core when the dialog opens.
+    void Fill(const EditorDialogs &dialogs);
+    EditorDialogKind Kind() const { return kind_; }
+    QLineEdit *Field() const { return field_; }
+    QLabel *Label(int id) const;
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    EditorDialogKind kind_;
+    std::function<void(bool, const std::string &)> answer_;
+    QLineEdit *field_ = nullptr;
+    QLabel *lengthLabel_ = nullptr, *actualLength_ = nullptr, *type_ = nullptr, *fixity_ = nullptr;
+};

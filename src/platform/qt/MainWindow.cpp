@@ -1,0 +1,142 @@
+// The main window of the program.
+#include "platform/qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QWindowStateChangeEvent>
+
+#include "app/App.h"
+#include "app/Commands.h"
+#include "app/Shell.h"
+#include "platform/qt/CanvasWidget.h"
+#include "platform/qt/EditorDialogWindows.h"
+
+MainWindow::MainWindow(App &app) : app_(app) {
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/gantrywork.svg")));
+    // The window keeps its size: no maximise box, and the layout fixes the size to the canvas.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    canvas_ = new CanvasWidget(app_, this);
+    setCentralWidget(canvas_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    menus_ = std::make_unique<MenuBars>(
+        this, [this](int16_t id) { RunMenuCommand(id); },
+        [this] {
+            if (app_.busy != 0) return;
+            ApplyMenuGreying(app_);   // an item never acts on a state it would be greyed for
+            SyncFromCore();
+        });
+    menus_->Attach(menuBar(), Language::English);
+    connect(canvas_, &CanvasWidget::CoreChanged, this, &MainWindow::SyncFromCore);
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
+    SyncFromCore();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::ShowSurface(const Image &windowSurface, Rect area) { canvas_->Show(windowSurface, area); }
+
+void MainWindow::Reposition() { move(0, 0); }
+
+void MainWindow::CloseApproved() {
+    closeApproved_ = true;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindow::RunMenuCommand(int16_t id) {
+    if (app_.busy != 0) {
+        SyncFromCore();   // undo the check mark Qt may have toggled
+        return;
+    }
+    RunCommand(app_, id);
+    SyncFromCore();
+}
+
+void MainWindow::Tick() {
+    if (app_.busy != 0) return;   // Qt timers also fire inside message boxes, dialogs and waits
+    TimerTick(app_);
+    SyncFromCore();
+}
+
+void MainWindow::SyncFromCore() {
+    menus_->Attach(menuBar(), app_.menus.attached);
+    if (menuRevision_ != app_.menus.revision) {
+        menuRevision_ = app_.menus.revision;
+        menus_->Apply(app_.menus);
+    }
+    if (dialogRevision_ != app_.dialogs.revision) {
+        dialogRevision_ = app_.dialogs.revision;
+        SyncDialog(EditorDialogKind::LoadEnglish, app_.dialogs.english.open);
+        SyncDialog(EditorDialogKind::LoadSi, app_.dialogs.si.open);
+        SyncDialog(EditorDialogKind::MemberProperties, app_.dialogs.members.open);
+    }
+}
+
+void MainWindow::SyncDialog(EditorDialogKind kind, bool open) {
+    EditorDialogWindow *&dialog = dialogs_[static_cast<size_t>(kind)];
+    if (open && dialog == nullptr) {
+        dialog = new EditorDialogWindow(this, kind, [this, kind](bool ok, const std::string &text) {
+            AnswerDialog(kind, ok, text);
+        });
+        dialog->Fill(app_.dialogs);
+        dialog->show();
+        dialog->activateWindow();
+    } else if (!open && dialog != nullptr) {
+        dialog->hide();
+        dialog->deleteLater();
+        dialog = nullptr;
+        activateWindow();
+        canvas_->setFocus();
+    }
+}
+
+void MainWindow::AnswerDialog(EditorDialogKind kind, bool ok, const std::string &text) {
+    if (app_.busy != 0) return;
+    {
+        BusyScope busy(app_);
+        if (kind == EditorDialogKind::MemberProperties) {
+            if (ok)
+                MemberPropertiesDialogOk(app_, text);
+            else
+                MemberPropertiesDialogCancel(app_);
+        } else {
+            if (ok)
+                LoadMagnitudeDialogOk(app_, kind, text);
+            else
+                LoadMagnitudeDialogCancel(app_, kind);
+        }
+    }
+    SyncFromCore();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (!closeApproved_) {
+        if (app_.busy != 0) {
+            event->ignore();
+            return;
+        }
+        BusyScope busy(app_);
+        if (!CloseSequence(app_)) {
+            event->ignore();
+            return;
+        }
+        closeApproved_ = true;
+    }
+    timer_.stop();
+    for (EditorDialogWindow *&dialog : dialogs_) {
+        delete dialog;
+        dialog = nullptr;
+    }
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    // The size lock: a maximised window comes back to its fixed size; minimising is allowed.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
+                                  Qt::QueuedConnection);
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,56 @@
+// The main window: fixed size, the menu bar built from the core's table, the canvas, the
+// one-second tick, the editor dialogs and the close sequence.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "app/EditorDialogs.h"
+#include "platform/qt/MenuBars.h"
+#include "render/Image.h"
+
+struct App;
+class CanvasWidget;
+class EditorDialogWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(App &app);
+    ~MainWindow() override;
+
+    void StartTimer() { timer_.start(); }
+    void ShowSurface(const Image &windowSurface, Rect area);
+    void Reposition();
+    void CloseApproved();   // the core ran the close sequence: close without asking again
+
+    // Brings the menus (marks, greying, attached language) and the dialogs in step with the core.
+    void SyncFromCore();
+
+    // Runs a menu command as the menu would (ignored while the program is busy).
+    void RunMenuCommand(int16_t id);
+    void Tick();
+
+    CanvasWidget *Canvas() const { return canvas_; }
+    MenuBars &Menus() { return *menus_; }
+    EditorDialogWindow *Dialog(EditorDialogKind kind) const { return dialogs_[static_cast<size_t>(kind)]; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void SyncDialog(EditorDialogKind kind, bool open);
+    void AnswerDialog(EditorDialogKind kind, bool ok, const std::string &text);
+
+    App &app_;
+    CanvasWidget *canvas_ = nullptr;
+    std::unique_ptr<MenuBars> menus_;
+    QTimer timer_;
+    uint32_t menuRevision_ = ~0u;
+    uint32_t dialogRevision_ = ~0u;
+    std::array<EditorDialogWindow *, 3> dialogs_{};
+    bool closeApproved_ = false;
+};

@@ -1,0 +1,168 @@
+// The platform interface on Qt 6.
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QFile>
+#include <QFileDialog>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+#include <ctime>
+
+#include "platform/qt/MainWindow.h"
+#include "resources/Waves.h"
+
+QString FileFilter(FileKind kind) {
+    // Linux names are case-sensitive: both cases of the pattern match.
+    switch (kind) {
+    case FileKind::Data: return QStringLiteral("Gantrywork Data (*.gwd *.GWD)");
+    case FileKind::Dxf: return QStringLiteral("DXF (*.DXF *.dxf)");
+    case FileKind::Jpg: return QStringLiteral("JPG files Data (*.jpg *.JPG)");
+    case FileKind::Bmp: return QStringLiteral("BMP file (*.bmp *.BMP)");
+    }
+    return {};
+}
+
+QtPlatform::QtPlatform() { clock_.start(); }
+
+QtPlatform::~QtPlatform() {
+    for (QSoundEffect *wave : waves_) delete wave;
+}
+
+MessageAnswer QtPlatform::ShowMessage(const std::string &text, const std::string &caption, MessageStyle style) {
+    QMessageBox box(window_);
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    box.setWindowModality(Qt::ApplicationModal);
+    switch (style) {
+    case MessageStyle::Ok:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::OkExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::OkInformation:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::YesNoCancel:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MessageStyle::YesNo:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
+    }
+    // The wait cursor of a running command must not hide the buttons' pointer.
+    if (waitCursorShown_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    int result = box.exec();
+    if (waitCursorShown_) QApplication::restoreOverrideCursor();
+    switch (result) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: return style == MessageStyle::YesNoCancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    }
+}
+
+std::optional<std::string> QtPlatform::AskOpenPath(FileKind kind, const std::string &proposed) {
+    QString path = QFileDialog::getOpenFileName(window_, QString(), QString::fromStdString(proposed), FileFilter(kind));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtPlatform::AskSavePath(FileKind kind, const std::string &proposed) {
+    // The program asks about replacing a file itself, once the extension is forced.
+    QString path = QFileDialog::getSaveFileName(window_, QString(), QString::fromStdString(proposed), FileFilter(kind),
+                                                nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::CopyToWindow(const Image &windowSurface, Rect area) {
+    if (window_ != nullptr) window_->ShowSurface(windowSurface, area);
+}
+
+void QtPlatform::SetTitle(const std::string &text) {
+    if (window_ != nullptr) window_->setWindowTitle(QString::fromStdString(text));
+}
+
+void QtPlatform::SetCursor(CursorKind kind) {
+    bool wait = kind == CursorKind::Wait;
+    if (wait == waitCursorShown_) return;
+    waitCursorShown_ = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::RepositionWindow() {
+    if (window_ != nullptr) window_->Reposition();
+}
+
+void QtPlatform::CloseWindow() {
+    if (window_ != nullptr) window_->CloseApproved();
+}
+
+uint32_t QtPlatform::TickCount() { return static_cast<uint32_t>(clock_.elapsed()); }
+
+void QtPlatform::Wait(uint32_t milliseconds) {
+    // The window keeps painting; input waits until the command is over.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        qint64 left = static_cast<qint64>(milliseconds) - waited.elapsed();
+        if (left <= 0) break;
+        if (window_ != nullptr) window_->SyncFromCore();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, static_cast<int>(std::min<qint64>(left, 20)));
+        if (waited.elapsed() < static_cast<qint64>(milliseconds))
+            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(1, milliseconds - waited.elapsed())));
+    }
+}
+
+std::tm QtPlatform::LocalTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+uint32_t QtPlatform::RandomSeed() { return QRandomGenerator::global()->generate(); }
+
+void QtPlatform::PlayWave(Wave wave) {
+    if (!audioChecked_) {
+        audioChecked_ = true;
+        audioAvailable_ = !QMediaDevices::audioOutputs().isEmpty();
+    }
+    if (!audioAvailable_) return;
+    size_t index = static_cast<size_t>(wave);
+    if (waves_[index] == nullptr) {
+        if (!waveFolder_) waveFolder_ = std::make_unique<QTemporaryDir>();
+        if (!waveFolder_->isValid()) return;
+        auto bytes = WaveResource(wave);
+        QString path = waveFolder_->filePath(QString::number(index) + QStringLiteral(".wav"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return;
+        file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size()));
+        file.close();
+        waves_[index] = new QSoundEffect();
+        waves_[index]->setSource(QUrl::fromLocalFile(path));
+    }
+    // A new wave cuts off the one playing.
+    for (QSoundEffect *other : waves_)
+        if (other != nullptr) other->stop();
+    waves_[index]->play();
+}

@@ -1,0 +1,30 @@
+// Gantrywork: the desktop program.
+#include <QApplication>
+#include <QIcon>
+#include <clocale>
+#include <memory>
+
+#include "app/App.h"
+#include "app/Shell.h"
+#include "platform/qt/MainWindow.h"
+#include "platform/qt/QtPlatform.h"
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    // Qt takes the user's locale; numbers are written and read with a point all the same.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Gantrywork"));
+    QApplication::setDesktopFileName(QStringLiteral("gantrywork"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/gantrywork.svg")));
+
+    QtPlatform platform;
+    auto app = std::make_unique<App>(platform);
+    MainWindow window(*app);
+    platform.AttachWindow(&window);
+    window.move(0, 0);
+    window.show();
+    StartProgram(*app);
+    window.SyncFromCore();
+    window.StartTimer();
+    return application.exec();
+}
