@@ -12,10 +12,11 @@
 #include "app/Shell.h"
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
+#include "platform/qt/ProgramIcon.h"
 
 MainWindow::MainWindow(App &app) : app_(app) {
     setWindowTitle(QString::fromUtf8(ProgramTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/gantrywork.svg")));
+    setWindowIcon(ProgramIcon());
     // The window keeps its size: no maximise box, and the layout fixes the size to the canvas.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     canvas_ = new CanvasWidget(app_, this);

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/Shell.h"
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/ProgramIcon.h"
 #include "platform/qt/QtPlatform.h"
 
 int main(int argc, char **argv) {
@@ -15,7 +16,7 @@ int main(int argc, char **argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Gantrywork"));
     QApplication::setDesktopFileName(QStringLiteral("gantrywork"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/gantrywork.svg")));
+    QApplication::setWindowIcon(ProgramIcon());
 
     QtPlatform platform;
     auto app = std::make_unique<App>(platform);

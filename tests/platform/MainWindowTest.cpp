@@ -1,0 +1,211 @@
+// The Qt window on the offscreen platform: menus built from the table, dialogs, the canvas.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "QtTestSupport.h"
+#include "app/CommandIds.h"
+#include "app/MenuTable.h"
+#include "platform/qt/CanvasWidget.h"
+#include "platform/qt/EditorDialogWindows.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+// The menu as the user sees it: captions with separators as "-" and submenus nested.
+std::string Describe(const QMenu *menu) {
+    std::string text;
+    for (const QAction *action : menu->actions()) {
+        if (!text.empty()) text += '|';
+        if (action->isSeparator()) text += '-';
+        else if (action->menu()) text += action->text().toStdString() + "{" + Describe(action->menu()) + "}";
+        else text += action->text().toStdString();
+    }
+    return text;
+}
+
+std::string Describe(const MenuNode &node) {
+    std::string text;
+    for (const MenuNode &child : node.children) {
+        if (!text.empty()) text += '|';
+        if (child.kind == MenuNode::Kind::Separator) text += '-';
+        else if (child.kind == MenuNode::Kind::Popup) text += child.caption + "{" + Describe(child) + "}";
+        else text += child.caption;
+    }
+    return text;
+}
+
+std::vector<std::string> BarCaptions(QMenuBar *bar) {
+    std::vector<std::string> captions;
+    for (QAction *action : bar->actions()) captions.push_back(action->text().toStdString());
+    return captions;
+}
+
+TEST(MainWindow, MenusAreBuiltFromTheTable) {
+    WindowFixture f;
+    for (Language language : {Language::English, Language::Spanish}) {
+        const auto &menus = f.window->Menus().TopMenus(language);
+        const MenuNode &bar = MenuBar(language);
+        ASSERT_EQ(menus.size(), bar.children.size());
+        for (size_t i = 0; i < menus.size(); ++i) {
+            SCOPED_TRACE(bar.children[i].caption);
+            EXPECT_EQ(menus[i]->title().toStdString(), bar.children[i].caption);
+            EXPECT_EQ(Describe(menus[i]), Describe(bar.children[i]));
+        }
+    }
+    // Spot checks of what the user reads, independent of the table.
+    const auto &english = f.window->Menus().TopMenus(Language::English);
+    EXPECT_EQ(Describe(english[0]),
+              "&New{&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...|-|&Save|Save &As...|-|"
+              "&Print Model|-|&Copy to Clipboard |-|Export as &DXF... |Export as &JPG...|-|&Exit - Gantrywork");
+    EXPECT_EQ(BarCaptions(f.window->menuBar()),
+              (std::vector<std::string>{"&File", "&Display", "&Supports", "&Members", "&Joints", "&Loads",
+                                        "&Analysis", "&Help"}));
+}
+
+TEST(MainWindow, InitialMarksAndGreyingShowOnTheActions) {
+    WindowFixture f;
+    MenuBars &menus = f.window->Menus();
+    EXPECT_TRUE(menus.Action(Language::English, 213)->isChecked());
+    EXPECT_TRUE(menus.Action(Language::English, 188)->isChecked());
+    EXPECT_FALSE(menus.Action(Language::English, 186)->isChecked());
+    EXPECT_FALSE(menus.Action(Language::English, 304)->isEnabled());
+    EXPECT_FALSE(menus.Action(Language::Spanish, 230)->isEnabled());
+    EXPECT_TRUE(menus.Action(Language::English, 122)->isEnabled());   // until the first tick
+    f.window->Tick();
+    EXPECT_FALSE(menus.Action(Language::English, 122)->isEnabled());
+}
+
+TEST(MainWindow, ChoosingAnItemRunsItsCommandOnTheAttachedBar) {
+    WindowFixture f;
+    MenuBars &menus = f.window->Menus();
+    menus.Action(Language::English, CmdSpeedSlow)->trigger();
+    EXPECT_EQ(f.app->model.settings.AnimationDelay, 2000);
+    EXPECT_TRUE(menus.Action(Language::English, 191)->isChecked());
+    EXPECT_FALSE(menus.Action(Language::English, 188)->isChecked());
+    menus.Action(Language::English, CmdSpanish)->trigger();
+    EXPECT_EQ(BarCaptions(f.window->menuBar()).front(), "&Archivos");
+    EXPECT_TRUE(menus.Action(Language::Spanish, 332)->isChecked());
+    EXPECT_TRUE(menus.Action(Language::Spanish, 188)->isChecked());   // its own marks
+    menus.Action(Language::Spanish, CmdShowGrid)->trigger();
+    EXPECT_FALSE(menus.Action(Language::Spanish, 213)->isChecked());
+    EXPECT_TRUE(menus.Action(Language::English, 213)->isChecked());
+    menus.Action(Language::Spanish, CmdEnglish)->trigger();
+    EXPECT_EQ(BarCaptions(f.window->menuBar()).front(), "&File");
+    // The same bar object holds the menus of either language.
+    EXPECT_EQ(f.window->menuBar(), f.window->menuBar());
+}
+
+TEST(MainWindow, CommandsWaitWhileTheProgramIsBusy) {
+    WindowFixture f;
+    f.app->busy = 1;
+    f.window->Menus().Action(Language::English, CmdSpeedFast)->trigger();
+    EXPECT_EQ(f.app->model.settings.AnimationDelay, 400);
+    EXPECT_FALSE(f.window->Menus().Action(Language::English, 186)->isChecked());
+    f.app->busy = 0;
+}
+
+TEST(MainWindow, TitleAndFixedSize) {
+    WindowFixture f;
+    EXPECT_EQ(f.platform.title, "Gantrywork v1.77 - Untitled");
+    EXPECT_EQ(f.window->Canvas()->size(), QSize(634, 436));
+    EXPECT_EQ(f.window->minimumSize(), f.window->maximumSize());
+    EXPECT_FALSE(f.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(f.window->windowIcon().isNull());
+}
+
+TEST(MainWindow, TheCanvasShowsTheWindowSurfaceOneToOne) {
+    WindowFixture f;
+    f.window->ShowSurface(f.app->drawing.WindowSurface, Rect{0, 0, 634, 436});
+    QImage shown = f.window->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(634, 436));
+    int differing = 0;
+    for (int y = 0; y < 436; ++y)
+        for (int x = 0; x < 634; ++x)
+            differing += (shown.pixel(x, y) & 0xFFFFFFu) != f.app->drawing.WindowSurface.At(x, y);
+    EXPECT_EQ(differing, 0);
+    // The grid's black border corner and a ruler strip pixel, counted by hand.
+    EXPECT_EQ(shown.pixel(27, 10) & 0xFFFFFFu, 0x000000u);
+    EXPECT_EQ(shown.pixel(15, 200) & 0xFFFFFFu, 0xFFFFCCu);
+}
+
+TEST(MainWindow, AClickOnTheCanvasAddsAJoint) {
+    WindowFixture f;
+    QTest::mouseClick(f.window->Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(101, 203));
+    ASSERT_EQ(f.app->model.JointCount, 1);
+    EXPECT_EQ(f.app->model.JointTable[1].x, 97);    // snapped to the 10-pixel grid from (27, 10)
+    EXPECT_EQ(f.app->model.JointTable[1].y, 200);
+}
+
+TEST(MainWindow, MagnitudeDialogCapsBeepsAndCloses) {
+    WindowFixture f;
+    f.window->RunMenuCommand(CmdSetDefaultMagnitude);
+    EditorDialogWindow *dialog = f.window->Dialog(EditorDialogKind::LoadEnglish);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Default Vector Magnitude");
+    EXPECT_EQ(dialog->Field()->text().toStdString(), "1.000");
+    f.window->RunMenuCommand(CmdSetDefaultMagnitude);
+    EXPECT_EQ(f.window->Dialog(EditorDialogKind::LoadEnglish), dialog);   // one only
+
+    dialog->Field()->setText("letters");
+    QTest::mouseClick(dialog->findChild<QPushButton *>("ok"), Qt::LeftButton);
+    EXPECT_EQ(f.window->Dialog(EditorDialogKind::LoadEnglish), dialog);
+    EXPECT_EQ(f.platform.beeps, 1);
+
+    dialog->Field()->setText("2500");
+    QTest::mouseClick(dialog->findChild<QPushButton *>("ok"), Qt::LeftButton);
+    EXPECT_EQ(f.window->Dialog(EditorDialogKind::LoadEnglish), nullptr);
+    EXPECT_FLOAT_EQ(f.app->model.settings.DefaultLoadMagnitude, 2000.0f);
+}
+
+TEST(MainWindow, SiMagnitudeFieldTakesDigitsOnly) {
+    WindowFixture f;
+    f.app->model.settings.EnglishUnits = 0;
+    f.window->RunMenuCommand(CmdSetDefaultMagnitude);
+    EditorDialogWindow *dialog = f.window->Dialog(EditorDialogKind::LoadSi);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Field()->clear();
+    QTest::keyClicks(dialog->Field(), "7a0.0-0");
+    EXPECT_EQ(dialog->Field()->text().toStdString(), "7000");
+    QTest::mouseClick(dialog->findChild<QPushButton *>("ok"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(f.app->model.settings.DefaultLoadMagnitude, 5000.0f);
+}
+
+TEST(MainWindow, MemberPropertiesDialogShowsTheMember) {
+    WindowFixture f;
+    Model &model = f.app->model;
+    model.settings.EnglishUnits = 0;
+    model.settings.SnapSpacing = 8;
+    QTest::mousePress(f.window->Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(99, 202));
+    QTest::mouseMove(f.window->Canvas(), QPoint(140, 202));
+    QTest::mouseRelease(f.window->Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(179, 202));
+    ASSERT_EQ(model.MemberCount, 1);
+    QTest::mouseClick(f.window->Canvas(), Qt::RightButton, Qt::NoModifier, QPoint(139, 202));
+    EditorDialogWindow *dialog = f.window->Dialog(EditorDialogKind::MemberProperties);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Member Properties");
+    EXPECT_EQ(dialog->Label(1029)->text().toStdString(), "Effective Length (cm.) :");
+    EXPECT_EQ(dialog->Label(1026)->text().toStdString(), "5.000");
+    EXPECT_EQ(dialog->Label(1027)->text().toStdString(), "BAL4D1");
+    EXPECT_EQ(dialog->Label(1028)->text().toStdString(), "F--F");
+    dialog->Field()->setText("5");
+    QTest::mouseClick(dialog->findChild<QPushButton *>("ok"), Qt::LeftButton);
+    EXPECT_EQ(f.window->Dialog(EditorDialogKind::MemberProperties), nullptr);
+    EXPECT_NEAR(model.MemberTable[1].effectiveLength, 1.9685, 1e-4);
+}
+
+TEST(QtPlatform, FiltersMatchBothCases) {
+    EXPECT_EQ(FileFilter(FileKind::Data).toStdString(), "Gantrywork Data (*.gwd *.GWD)");
+    EXPECT_EQ(FileFilter(FileKind::Dxf).toStdString(), "DXF (*.DXF *.dxf)");
+    EXPECT_EQ(FileFilter(FileKind::Jpg).toStdString(), "JPG files Data (*.jpg *.JPG)");
+    EXPECT_EQ(FileFilter(FileKind::Bmp).toStdString(), "BMP file (*.bmp *.BMP)");
+}
+
+}  // namespace
