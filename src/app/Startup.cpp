@@ -13,6 +13,12 @@ void ShowFileTitle(App &app) {
 
 void StartProgram(App &app) {
     BusyScope busy(app);
+    // The pictures are built into the program; one that cannot be made is said, then done without.
+    for (const Image &glyph : app.drawing.GlyphImages)
+        if (glyph.Width() == 0) {
+            app.platform.ShowMessage("Bad News!", "ERROR", MessageStyle::Ok);
+            break;
+        }
     FullRedraw(app);
     app.file.HasFileName = 0;
     ShowFileTitle(app);
