@@ -2,20 +2,18 @@
 // JPEG files written by libjpeg.
 #include "io/ImageCodec.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "io/AtomicFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <new>
-#include <random>
 #include <system_error>
 #include <vector>
 
@@ -150,18 +148,23 @@ void JumpOnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFail
 void IgnoreJpegMessage(j_common_ptr) {}
 
 // Only plain C objects live here: libjpeg reports errors by a long jump out of its calls.
-bool EncodeJpeg(FILE *file, const uint8_t *rgb, int width, int height, int quality) {
+// On success *bytes holds the file (malloc'd, the caller frees it).
+bool EncodeJpeg(const uint8_t *rgb, int width, int height, int quality, unsigned char **bytes, unsigned long *size) {
     jpeg_compress_struct info;
     JpegFailure failure;
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = JumpOnJpegError;
     failure.manager.output_message = IgnoreJpegMessage;
+    *bytes = nullptr;
+    *size = 0;
     if (setjmp(failure.jump)) {
         jpeg_destroy_compress(&info);
+        std::free(*bytes);
+        *bytes = nullptr;
         return false;
     }
     jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
+    jpeg_mem_dest(&info, bytes, size);
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
     info.input_components = 3;
@@ -181,17 +184,6 @@ bool EncodeJpeg(FILE *file, const uint8_t *rgb, int width, int height, int quali
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     return true;
-}
-
-// A new file beside `path`, made exclusively so nothing else is overwritten; -1 on failure.
-int CreateSiblingFile(const std::string &path, std::string &made) {
-    std::random_device device;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        made = path + ".part" + std::to_string(device() % 1000000);
-        int descriptor = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST) return descriptor;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -328,19 +320,15 @@ bool WriteJpeg(const std::string &path, const Image &image, int quality) {
     auto status = std::filesystem::status(target, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
 
-    std::string temporary;
-    int descriptor = CreateSiblingFile(target.string(), temporary);
-    if (descriptor < 0) return false;
-    FILE *file = ::fdopen(descriptor, "wb");
-    if (!file) {
-        ::close(descriptor);
-        std::remove(temporary.c_str());
+    unsigned char *bytes = nullptr;
+    unsigned long size = 0;
+    if (!EncodeJpeg(rgb.data(), image.Width(), image.Height(), quality, &bytes, &size)) return false;
+    std::unique_ptr<unsigned char, decltype(&std::free)> owned(bytes, &std::free);
+    std::string file;
+    try {
+        file.assign(reinterpret_cast<const char *>(bytes), size);
+    } catch (const std::bad_alloc &) {
         return false;
     }
-    bool written = EncodeJpeg(file, rgb.data(), image.Width(), image.Height(), quality);
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (written) written = std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!written) std::remove(temporary.c_str());
-    return written;
+    return WriteFileAtomically(target.string(), file, nullptr) == 0;
 }

@@ -38,6 +38,6 @@ ImageStatus DecodeBmpFile(const std::string &path, Image &image);
 // The picture stretched or shrunk to width x height, whatever its proportions.
 Image ResampleImage(const Image &source, int width, int height);
 
-// Writes a baseline JPEG of the given quality (1..100). It goes to a new file beside `path`
-// that replaces `path` only when complete, so a failure leaves no partial file. False on failure.
+// Writes a baseline JPEG of the given quality (1..100) atomically: a failure leaves no partial
+// file. Only a regular file (or a link to one) is replaced, never a folder or a device. False on failure.
 bool WriteJpeg(const std::string &path, const Image &image, int quality);
