@@ -13,6 +13,7 @@ void AddAnalyzeCommand(CLI::App &app);
 void AddDataCommand(CLI::App &app);
 void AddDxfCommand(CLI::App &app);
 void AddAnimateCommand(CLI::App &app);
+void AddRenderCommand(CLI::App &app);
 
 // Prints "gantrywork-cli: FILE: reason" on standard error.
 void ReportFileError(const std::string &file, const std::string &reason);

@@ -15,6 +15,7 @@ int main(int argc, char **argv) {
     AddDataCommand(app);
     AddDxfCommand(app);
     AddAnimateCommand(app);
+    AddRenderCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "io/StructureFile.h"
+#include "platform/headless/RecordingPlatform.h"
+#include "render/PngFile.h"
+#include "render/Refresh.h"
+#include "render/StructureDrawing.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -258,4 +263,49 @@ TEST(CliUsage, UsageErrorsExitTwoAndHelpDocumentsEverything) {
     for (const char *word : {"--no-maximum", "--no-self-weight", "--format", "json", "csv", "governing_mode"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
+}
+
+TEST(CliRender, WritesTheWindowPictureWithTheChosenOverlays) {
+    ScratchDir dir;
+    CopyExample(dir, "pratt-truss.gwd");
+    CliRun run = Cli(dir, {"render", "pratt-truss.gwd", "-o", "pratt.png", "--member-numbers", "--joint-numbers",
+                           "--triangles", "--no-grid"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // The same picture composed here from the same file.
+    auto model = std::make_unique<Model>();
+    std::string reason;
+    ASSERT_EQ(ReadStructureFile(*model, SourcePath("examples/pratt-truss.gwd").string(), &reason), 0) << reason;
+    model->settings.ShowTriangles = 1;
+    model->settings.ShowGrid = 0;
+    auto drawing = std::make_unique<Drawing>();
+    RecordingPlatform platform;
+    FullRedraw(*drawing, *model, platform);
+    DrawMemberNumbers(*drawing, *model, platform);
+    DrawJointNumbers(*drawing, *model, platform);
+    const Image written = ReadPng((dir / "pratt.png").string());
+    EXPECT_EQ(written.Width(), 634);
+    EXPECT_EQ(written.Height(), 436);
+    EXPECT_TRUE(written == drawing->WindowSurface);
+}
+
+TEST(CliRender, StressLevelsNeedAnAnalysisAndFailuresExitOne) {
+    ScratchDir dir;
+    CopyExample(dir, "warren-truss.gwd");
+    CliRun plain = Cli(dir, {"render", "warren-truss.gwd", "-o", "plain.png"});
+    CliRun stressed = Cli(dir, {"render", "warren-truss.gwd", "-o", "stress.png", "--stress-levels"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(stressed.status, 0) << stressed.err;
+    EXPECT_FALSE(ReadPng((dir / "plain.png").string()) == ReadPng((dir / "stress.png").string()));
+
+    WriteFileBytes(dir / "loose.gwd", Unsupported);
+    CliRun refused = Cli(dir, {"render", "loose.gwd", "-o", "loose.png", "--broken-members"});
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_NE(refused.err.find("There are no supports on the structure!"), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadPng((dir / "loose.png").string()).Width(), 634);
+
+    EXPECT_EQ(Cli(dir, {"render", "missing.gwd", "-o", "x.png"}).status, 1);
+    CliRun unwritable = Cli(dir, {"render", "warren-truss.gwd", "-o", "no/such/folder/x.png"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("no/such/folder/x.png"), std::string::npos) << unwritable.err;
 }
