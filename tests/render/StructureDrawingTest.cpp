@@ -80,6 +80,16 @@ TEST(DrawLoads, ArrowsUseTheirCellsAndCornersForEveryDirection) {
     }
 }
 
+TEST(DrawLoadArrow, DrawsTheArrowOfTheDirectionWhateverTheLoadThenShowsIt) {
+    Model model;
+    AddJoint(model, 200, 200, 0);   // no load held
+    Drawing drawing;
+    RecordingPlatform platform;
+    DrawLoadArrow(drawing, model, platform, 1, LoadDirection::Left);
+    ExpectOnlyCellAt(drawing.BackBuffer, drawing.GlyphImages[IDB_LOADHL], {0, 0, 40, 9}, 164, 196);
+    EXPECT_EQ(platform.window, drawing.BackBuffer);
+}
+
 TEST(DrawLoads, JointWithDownAndLeftLoadsShowsBothArrowsAndBothValues) {
     Model model;
     const int16_t j = AddJoint(model, 300, 200);
