@@ -1,4 +1,5 @@
 // The data file: exact bytes written, both headers, round trips and the reader's word rules.
+#include <clocale>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -324,4 +325,20 @@ TEST(StructureFileReader, ReadsFromDiskAndReportsAFileThatCannotBeOpened) {
     EXPECT_EQ(reason, "cannot open: No such file or directory");
     EXPECT_EQ(ReadStructureFile(model, dir.Path().string(), &reason), 1);
     EXPECT_EQ(model.JointCount, 2);
+}
+
+TEST(StructureFile, NumbersIgnoreTheUsersLocale) {
+    const std::string saved = ReadFileBytes(SourcePath("examples/si-bridge.gwd"));
+    const char *withDecimalComma = nullptr;
+    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            withDecimalComma = name;
+            break;
+        }
+    }
+    if (!withDecimalComma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    auto model = ModelFromText(saved);
+    const std::string written = StructureFileText(*model, true);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(written, saved) << withDecimalComma;
 }
