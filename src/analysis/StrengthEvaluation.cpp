@@ -47,7 +47,8 @@ int16_t ComputeLoadFactor(Model &model) {
     for (int m = 1; m <= model.MemberCount; ++m)
         if (model.MemberTable[m].ratio > largest) largest = model.MemberTable[m].ratio;
     const float factor = largest > 0 ? 1 / largest : 0.0f;
-    if (!std::isfinite(largest) || !std::isfinite(factor) || factor == 0) {
+    // Scaling by a factor that overflows would put infinities into the results.
+    if (!std::isfinite(largest) || !std::isfinite(factor * 1.01f) || factor == 0) {
         model.LoadFactor = 0.0f;
         return 0;
     }
