@@ -12,6 +12,5 @@ void CopyDrawingToClipboard(App &app);         // 176
 int16_t ExportJpg(App &app);                   // 316: 0 written, 1 cancelled or failed
 int16_t LoadBackgroundImage(App &app);         // 313: 0 loaded, 1 cancelled or failed
 void ClearBackgroundImage(App &app);           // 315: forgets the image
-void ComputeMaterialTotals(App &app);          // 304, before the data report is built
 void OpenDataReportWindow(App &app);           // 304
 void OpenResultsReportWindow(App &app);        // 230

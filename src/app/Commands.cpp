@@ -1,6 +1,7 @@
 // The command table: mode commands, toggles, choice groups, New, the file and display commands.
 #include "app/Commands.h"
 
+#include "analysis/AnalysisPreparation.h"
 #include "app/App.h"
 #include "app/CommandHooks.h"
 #include "app/CommandIds.h"
@@ -258,7 +259,7 @@ bool RunDisplayCommand(App &app, int16_t id) {
     case CmdAnalyze: RunAnalyzeCommand(app); return true;
     case CmdViewData:
         WithWaitCursor(app, [](App &a) {
-            ComputeMaterialTotals(a);
+            ComputeMaterialTotals(a.model);
             OpenDataReportWindow(a);
         });
         return true;
