@@ -145,3 +145,19 @@ TEST_F(CanvasMouse, TheSiDisplacementReadoutShowsBesideTheClick) {
     EXPECT_GT(changedRight, 200);
     EXPECT_TRUE(platform.window == app.drawing.WindowSurface);
 }
+
+TEST_F(CanvasMouse, APressLeftOfTheDrawingAreaIsIgnored) {
+    QTest::mouseClick(widget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(16, 100));   // snaps to x 17
+    EXPECT_EQ(model.JointCount, 0);
+    EXPECT_EQ(settings.SavedFlag, 1);
+}
+
+TEST_F(CanvasMouse, MoveStructureByA35PixelDragMovesBy30AndKeepsTheResults) {
+    Drag({97, 100}, {197, 100});
+    settings.ResultsValid = 1;
+    settings.EditMode = CmdMoveStructure;
+    Drag({100, 100}, {135, 100});
+    EXPECT_EQ(JointAt(1), (Point{127, 100}));
+    EXPECT_EQ(JointAt(2), (Point{227, 100}));
+    EXPECT_EQ(settings.ResultsValid, 1);
+}
