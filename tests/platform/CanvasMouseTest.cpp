@@ -11,17 +11,9 @@
 #include "app/Redraw.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "platform/qt/CanvasWidget.h"
+#include "QtTestSupport.h"
 
 namespace {
-
-QApplication &Application() {
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application =
-        qobject_cast<QApplication *>(QApplication::instance()) ? nullptr : new QApplication(argc, argv);
-    return application ? *application : *qobject_cast<QApplication *>(QApplication::instance());
-}
 
 // Recording platform whose window is the widget under test.
 class WidgetPlatform : public RecordingPlatform {
@@ -36,7 +28,7 @@ public:
 class CanvasMouse : public testing::Test {
 protected:
     CanvasMouse() {
-        Application();
+        EnsureQtApplication();
         widget = std::make_unique<CanvasWidget>(app, nullptr);
         platform.widget = widget.get();
         widget->show();
