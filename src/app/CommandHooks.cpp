@@ -6,6 +6,5 @@
 void RunAnalyzeCommand(App &) {}
 void PrintStructureDrawing(App &) {}
 void CopyDrawingToClipboard(App &) {}
-int16_t ExportJpg(App &) { return 1; }
 void OpenDataReportWindow(App &) {}
 void OpenResultsReportWindow(App &) {}

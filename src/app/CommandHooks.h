@@ -9,7 +9,7 @@ struct App;
 void RunAnalyzeCommand(App &app);              // 122: AnalyzeCommand
 void PrintStructureDrawing(App &app);          // 1005
 void CopyDrawingToClipboard(App &app);         // 176
-int16_t ExportJpg(App &app);                   // 316: 0 written, 1 cancelled or failed
+int16_t ExportJpg(App &app);                   // 316: 0 attempted (a failed write is reported), 1 cancelled
 int16_t LoadBackgroundImage(App &app);         // 313: 0 loaded, 1 cancelled or failed
 void ClearBackgroundImage(App &app);           // 315: forgets the image
 void OpenDataReportWindow(App &app);           // 304

@@ -10,8 +10,6 @@
 #include "io/FileExtension.h"
 #include "io/StructureFile.h"
 
-namespace {
-
 void ShowWriteError(App &app) {
     app.platform.ShowMessage("Error: Cannot write to file", "", MessageStyle::OkInformation);
 }
@@ -25,8 +23,6 @@ std::optional<std::string> AskSaveName(App &app, FileKind kind, const std::strin
     if (!ConfirmReplace(app, path)) return std::nullopt;
     return path;
 }
-
-}  // namespace
 
 bool ConfirmReplace(App &app, const std::string &path) {
     std::error_code error;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/Platform.h"
 
 struct App;
 
@@ -15,3 +18,11 @@ int16_t ExportDxf(App &app);
 // The Save dialogs force the extension before anything else, so the question about replacing
 // an existing file names the file that will really be written: true to go on.
 bool ConfirmReplace(App &app, const std::string &path);
+
+// The Save dialog of that kind with the extension forced and the replace question asked:
+// the name to write, or nothing when cancelled or not to be replaced.
+std::optional<std::string> AskSaveName(App &app, FileKind kind, const std::string &proposed,
+                                       const std::string &extension);
+
+// "Error: Cannot write to file", empty caption, information icon.
+void ShowWriteError(App &app);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/App.h"
+#include "app/FileCommands.h"
 #include "io/ImageCodec.h"
 #include "render/Refresh.h"
 
@@ -70,5 +71,15 @@ int16_t CaptureBackBuffer(const Image &backBuffer, Image &captured) {
     } catch (const std::bad_alloc &) {
         return -27;
     }
+    return 0;
+}
+
+int16_t ExportJpg(App &app) {
+    // The picture as it is before the dialog covers anything.
+    Image captured;
+    int16_t captureResult = CaptureBackBuffer(app.drawing.BackBuffer, captured);
+    std::optional<std::string> path = AskSaveName(app, FileKind::Jpg, "", "jpg");
+    if (!path) return 1;
+    if (captureResult != 0 || !WriteJpeg(*path, captured, JpgQuality)) ShowWriteError(app);
     return 0;
 }
