@@ -74,8 +74,14 @@ def write_ppm(name, picture):
                 out.write(bytes(colour if colour is not None else WHITE))
 
 
-def cells(picture, print_form=None):
-    """Plain, mask, on black (and the print form): the cells of one glyph."""
+def cells(picture, print_form=None, print_shift=(0, 0)):
+    """Plain, mask, on black (and the print form): the cells of one glyph.
+
+    The printed drawing is turned a quarter turn and each cell comes out mirrored top to
+    bottom, so the print form is the symbol transposed: cell column c shows screen row
+    c - dc, cell row r screen column r - dr, which puts the anchor where the print places
+    the joint.
+    """
     w, h = picture.width, picture.height
     plain, mask, on_black = Picture(w, h, WHITE), Picture(w, h, WHITE), Picture(w, h, BLACK)
     for y in range(h):
@@ -88,11 +94,12 @@ def cells(picture, print_form=None):
     result = [plain, mask, on_black]
     if print_form is not None:
         paper = Picture(w, h, WHITE)
-        paper.paste(print_form, 0, 0)
-        for y in range(h):
-            for x in range(w):
-                if paper.get(x, y) is None:
-                    paper.set(x, y, WHITE)
+        dc, dr = print_shift
+        for r in range(h):
+            for c in range(w):
+                ux, uy = r - dr, c - dc
+                if 0 <= ux < w and 0 <= uy < h and print_form.get(ux, uy) is not None:
+                    paper.set(c, r, print_form.get(ux, uy))
         result.append(paper)
     return result
 
@@ -314,9 +321,10 @@ _dot_blue = joint_dot(BLUE)
 
 
 def main():
-    for name, draw in [("IDB_HINGE", hinge), ("IDB_ROLLER", roller), ("IDB_ROLLERRT", roller_right),
-                       ("IDB_FIXED", fixed)]:
-        write_ppm(name + ".ppm", strip(cells(draw(), draw(True))))
+    # The print places the joint at cell (7, 16), (12, 15), (12, 15) and (11, 16).
+    for name, draw, shift in [("IDB_HINGE", hinge, (0, 1)), ("IDB_ROLLER", roller, (1, 0)),
+                              ("IDB_ROLLERRT", roller_right, (1, 0)), ("IDB_FIXED", fixed, (0, 2))]:
+        write_ppm(name + ".ppm", strip(cells(draw(), draw(True), shift)))
     down = arrow_down()
     up = flip_vertical(down)
     right = transpose(down)

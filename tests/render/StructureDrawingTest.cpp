@@ -333,5 +333,16 @@ TEST(Glyphs, SizesAndCellsOfTheElevenImages) {
         }
     }
     EXPECT_EQ(CountPixels(glyphs[IDB_FJOINT], GlyphCell(IDB_FJOINT, 2), MakePixel(0, 0, 255)), 21);
+    // The printed drawing is turned a quarter turn and places the joint on these pixels of
+    // the print form: the symbol's centre mark is there, and its ground lies on the right.
+    struct Print {
+        GlyphResource glyph;
+        int x, y;
+    } prints[] = {{IDB_HINGE, 7, 16}, {IDB_ROLLER, 12, 15}, {IDB_ROLLERRT, 12, 15}, {IDB_FIXED, 11, 16}};
+    for (const Print &p : prints) {
+        SCOPED_TRACE(GlyphResourceName(p.glyph));
+        EXPECT_EQ(glyphs[p.glyph].At(90 + p.x, p.y), BlackPixel);
+    }
+    EXPECT_EQ(CountPixels(glyphs[IDB_HINGE], {90 + 21, 0, 90 + 23, 30}, BlackPixel), 2 * 26);   // the ground bar
     EXPECT_EQ(CountPixels(glyphs[IDB_CURSOR], GlyphCell(IDB_CURSOR, 0), Red), 21);
 }
