@@ -190,7 +190,14 @@ void Blit(Canvas &canvas, int x, int y, const Image &source, Rect sourceArea, Co
 }  // namespace
 
 void CopyPixels(Canvas &canvas, int x, int y, const Image &source, Rect sourceArea) {
-    Blit(canvas, x, y, source, sourceArea, [](Pixel, Pixel s) { return s; });
+    // Row by row: the refresh copies go through here.
+    const Rect src = Intersect(sourceArea, {0, 0, source.Width(), source.Height()});
+    const int shiftX = x - sourceArea.left, shiftY = y - sourceArea.top;
+    const Rect dst = Intersect({src.left + shiftX, src.top + shiftY, src.right + shiftX, src.bottom + shiftY}, canvas.clip);
+    for (int row = dst.top; row < dst.bottom; ++row) {
+        const Pixel *from = source.Row(row - shiftY) + (dst.left - shiftX);
+        std::copy(from, from + dst.Width(), canvas.image.Row(row) + dst.left);
+    }
 }
 
 void AndCopy(Canvas &canvas, int x, int y, const Image &glyph, Rect cell) {
