@@ -1,6 +1,8 @@
 // Joints moving in the collapse, the turns of broken members and the pieces they hang as.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "render/CollapsePieces.h"
 
 namespace {
@@ -167,4 +169,32 @@ TEST(CollapsePiece, TurnsAddToTheAngleOfEachPiece) {
     ComputeFirstPiece(f.model, f.pieces, 1);
     EXPECT_EQ(f.piece().farX, 98);    // 200 - 101.93
     EXPECT_EQ(f.piece().farY, 179);   // 200 - 20.66
+}
+
+TEST(CollapsePiece, UnbrokenMemberKeepsItsAngleAndMovesWithItsPivot) {
+    Fixture f;
+    f.model.JointTable[1].dispX = 0.1f;    // the pivot (drawStart) moves right and down
+    f.model.JointTable[1].dispY = -0.2f;
+    f.model.JointTable[2].dispY = 0.3f;    // the other joint moves up: the piece does not follow it
+    f.model.CollapseScale = 10 / 0.3f;
+    f.member().startBend = 0.1f;
+    f.member().endBend = 0.3f;
+    std::vector<CollapsePiece> frames;
+    for (float fraction : {0.2f, 0.6f, 1.0f}) {
+        f.model.LoadFraction = fraction;
+        AdvanceCollapse(f.model, f.pieces);
+        ComputeFirstPiece(f.model, f.pieces, 1);
+        frames.push_back(f.piece());
+    }
+    for (size_t i = 1; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The same bar, shifted: far end minus near end unchanged (to the pixel).
+        EXPECT_NEAR(frames[i].farX - frames[i].pivotX, frames[0].farX - frames[0].pivotX, 1);
+        EXPECT_NEAR(frames[i].farY - frames[i].pivotY, frames[0].farY - frames[0].pivotY, 1);
+        EXPECT_GT(frames[i].pivotX, frames[i - 1].pivotX);
+        EXPECT_GT(frames[i].pivotY, frames[i - 1].pivotY);
+    }
+    // At 0.3 radian (the end bend), near to far end: 108 x (cos 0.3, sin 0.3) = (103.2, 31.9).
+    EXPECT_NEAR(frames[0].farX - frames[0].pivotX, 103.2, 1.5);
+    EXPECT_NEAR(frames[0].pivotY - frames[0].farY, 31.9, 1.5);
 }
