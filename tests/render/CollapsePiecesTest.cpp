@@ -3,31 +3,16 @@
 
 #include <vector>
 
+#include "DisplayTestModels.h"
 #include "render/CollapsePieces.h"
 
 namespace {
 
 // A horizontal 1/8 inch member, 100 pixels from (100, 200) to (200, 200), drawn from joint 1.
 struct Fixture {
-    Model model;
+    Model model = TwoJointModel(100, 200, 200, 200);
     CollapsePieceTable pieces;
-    Fixture() {
-        model.JointCount = 2;
-        const int16_t xs[] = {0, 100, 200};
-        for (int j = 1; j <= 2; ++j) {
-            model.JointTable[j].x = xs[j];
-            model.JointTable[j].y = 200;
-            model.JointTable[j].worldX = xs[j];
-            model.JointTable[j].worldY = 200;
-        }
-        model.MemberCount = 1;
-        Member &m = model.MemberTable[1];
-        m.startJoint = m.drawStart = 1;
-        m.endJoint = m.drawEnd = 2;
-        m.drawWidth = 8;
-        m.drawExtension = 4;
-        m.pixelLength = 100;
-    }
+    Fixture() { model.MemberTable[1].pixelLength = 100; }
     Member &member() { return model.MemberTable[1]; }
     EndForces &forces() { return model.EndForceTable[1]; }
     CollapsePiece &piece() { return pieces[1]; }
