@@ -1,9 +1,13 @@
-// gantrywork-cli render FILE -o OUT.png: the picture FullRedraw composes, with the overlays.
+// gantrywork-cli render FILE -o OUT.png: the picture FullRedraw composes, with the overlays,
+// optionally over a background picture and as the program's JPG export.
 #include <cstdio>
 #include <memory>
 
 #include "analysis/AnalysisRun.h"
 #include "cli/Commands.h"
+#include "io/BackgroundImage.h"
+#include "io/FileExtension.h"
+#include "io/ImageCodec.h"
 #include "model/Model.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/PngFile.h"
@@ -17,6 +21,9 @@ struct RenderOptions {
     bool memberNumbers = false, jointNumbers = false, sectionLabels = false, fixityMarks = false;
     bool loadMagnitudes = false, triangles = false, noGrid = false, noRulers = false;
     bool stressLevels = false, brokenMembers = false;
+    std::string background;   // a BMP file shown behind the drawing, as Display, Background Image, Load
+    bool fade = false;
+    std::string format = "png";
 };
 
 void Render(const RenderOptions &options) {
@@ -35,6 +42,16 @@ void Render(const RenderOptions &options) {
         settings.ShowBrokenMembers = options.brokenMembers;
     }
     auto drawing = std::make_unique<Drawing>();
+    if (!options.background.empty()) {
+        BackgroundStatus status = ReadBackgroundImage(options.background, drawing->BackgroundBitmap);
+        if (status != BackgroundStatus::Loaded) {
+            ReportFileError(options.background, BackgroundStatusMessage(status));
+            throw CLI::RuntimeError(1);
+        }
+        settings.BackgroundShown = 1;
+        settings.BackgroundFaded = options.fade;
+        settings.ShowGrid = 0;   // as loading a background does in the program
+    }
     RecordingPlatform platform;
     FullRedraw(*drawing, *model, platform);
     if (options.sectionLabels) DrawMaterialLabels(*drawing, *model, platform);
@@ -43,6 +60,16 @@ void Render(const RenderOptions &options) {
     if (options.loadMagnitudes) DrawLoadMagnitudes(*drawing, *model, platform);
     // Joint numbers live on the window only, so the window is what gets written.
     if (options.jointNumbers) DrawJointNumbers(*drawing, *model, platform);
+    if (options.format == "jpg") {
+        // The export takes the BackBuffer, without what lies on the window only.
+        const std::string path = ApplyExtension(options.out, "jpg");
+        Image captured;
+        if (CaptureBackBuffer(drawing->BackBuffer, captured) != 0 || !WriteJpeg(path, captured, JpgQuality)) {
+            ReportFileError(path, "the picture could not be written");
+            throw CLI::RuntimeError(1);
+        }
+        return;
+    }
     if (WritePng(drawing->WindowSurface, options.out) != 0) {
         ReportFileError(options.out, "the picture could not be written");
         throw CLI::RuntimeError(1);
@@ -67,5 +94,13 @@ void AddRenderCommand(CLI::App &app) {
     command->add_flag("--no-rulers", options->noRulers, "leave the rulers out");
     command->add_flag("--stress-levels", options->stressLevels, "analyse, then colour the members by stress level");
     command->add_flag("--broken-members", options->brokenMembers, "analyse, then draw the members over capacity red");
+    CLI::Option *background = command->add_option(
+        "--background", options->background,
+        "an 8- or 24-bit BMP picture stretched behind the drawing (the grid is then left out)");
+    command->add_flag("--fade", options->fade, "lay the light hatch of Fade over the background picture")->needs(background);
+    command->add_option("--format", options->format,
+                        "png (default) or jpg: the whole BackBuffer as the JPG export writes it, quality 90, "
+                        "extension .jpg forced; joint numbers are not in it")
+        ->check(CLI::IsMember({"png", "jpg"}));
     command->callback([options] { Render(*options); });
 }

@@ -10,6 +10,7 @@
 #include "render/PngFile.h"
 #include "render/Refresh.h"
 #include "render/StructureDrawing.h"
+#include "support/ImageMagick.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -308,4 +309,59 @@ TEST(CliRender, StressLevelsNeedAnAnalysisAndFailuresExitOne) {
     CliRun unwritable = Cli(dir, {"render", "warren-truss.gwd", "-o", "no/such/folder/x.png"});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("no/such/folder/x.png"), std::string::npos) << unwritable.err;
+}
+
+TEST(CliRender, PutsABackgroundPictureBehindTheDrawingFadedOrNot) {
+    ScratchDir dir;
+    CopyExample(dir, "pratt-truss.gwd");
+    MakePicture(dir / "photo.bmp", "-size 61x43 xc:red -type TrueColor", "BMP3");
+    CliRun plain = Cli(dir, {"render", "pratt-truss.gwd", "-o", "plain.png", "--background", "photo.bmp"});
+    CliRun faded = Cli(dir, {"render", "pratt-truss.gwd", "-o", "faded.png", "--background", "photo.bmp", "--fade"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(faded.status, 0) << faded.err;
+    const Image a = ReadPng((dir / "plain.png").string()), b = ReadPng((dir / "faded.png").string());
+    const Pixel red = MakePixel(255, 0, 0), grey = MakePixel(192, 192, 192);
+    // (37, 215) lies on a minor grid line, which loading a background switches off.
+    for (auto [x, y] : {std::pair{37, 215}, std::pair{100, 100}, std::pair{101, 101}, std::pair{600, 30}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_EQ(a.At(x, y), red);
+        EXPECT_EQ(b.At(x, y), x % 2 == 1 && y % 2 == 1 ? red : grey);
+    }
+    EXPECT_EQ(a.At(300, 433), WhitePixel);   // below the rulers, outside the DrawingArea
+}
+
+TEST(CliRender, WritesTheJpgTheExportWould) {
+    ScratchDir dir;
+    CopyExample(dir, "pratt-truss.gwd");
+    MakePicture(dir / "photo.bmp", "-seed 5 -size 90x70 plasma:fractal -type Palette -colors 200 -compress None", "BMP3");
+    CliRun png = Cli(dir, {"render", "pratt-truss.gwd", "-o", "pratt.png", "--background", "photo.bmp"});
+    CliRun jpg = Cli(dir, {"render", "pratt-truss.gwd", "-o", "pratt.txt", "--background", "photo.bmp", "--format", "jpg"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    ASSERT_EQ(jpg.status, 0) << jpg.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "pratt.txt"));   // the export's extension rule
+    const auto path = dir / "pratt.jpg";
+    EXPECT_EQ(RunImageMagick("identify", "-format '%m %w %h %Q' " + Quoted(path.string())), "JPEG 634 436 90");
+    EXPECT_LT(MeanChannelDifference(ReadPictureWithImageMagick(path), ReadPng((dir / "pratt.png").string())), 3.0);
+}
+
+TEST(CliRender, RefusesABackgroundItCannotShow) {
+    ScratchDir dir;
+    CopyExample(dir, "pratt-truss.gwd");
+    MakePicture(dir / "deep.bmp", UnshownDepths[2].arguments, UnshownDepths[2].format);
+    WriteFileBytes(dir / "broken.bmp", "BM nonsense");
+    struct Case {
+        const char *file, *message;
+    };
+    for (Case c : {Case{"deep.bmp", "Color Depth not supported."}, Case{"broken.bmp", "Error in reading file"},
+                   Case{"missing.bmp", "Error in reading file"}}) {
+        SCOPED_TRACE(c.file);
+        CliRun run = Cli(dir, {"render", "pratt-truss.gwd", "-o", "out.png", "--background", c.file});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, std::string("gantrywork-cli: ") + c.file + ": " + c.message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
+    }
+    CliRun fadeAlone = Cli(dir, {"render", "pratt-truss.gwd", "-o", "out.png", "--fade"});
+    EXPECT_EQ(fadeAlone.status, 2);
+    CliRun badFormat = Cli(dir, {"render", "pratt-truss.gwd", "-o", "out.gif", "--format", "gif"});
+    EXPECT_EQ(badFormat.status, 2);
 }

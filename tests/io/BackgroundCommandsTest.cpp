@@ -1,7 +1,7 @@
 // The Background Image commands and Export as JPG run through the command table on real files.
 #include <gtest/gtest.h>
 
-#include "ImageMagick.h"
+#include "support/ImageMagick.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"

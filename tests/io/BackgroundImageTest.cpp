@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ImageMagick.h"
+#include "support/ImageMagick.h"
 #include "app/App.h"
 #include "io/ImageCodec.h"
 #include "platform/headless/RecordingPlatform.h"

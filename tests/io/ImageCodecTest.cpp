@@ -8,7 +8,7 @@
 #include <cstring>
 #include <random>
 
-#include "ImageMagick.h"
+#include "support/ImageMagick.h"
 #include "support/TestSupport.h"
 
 namespace {

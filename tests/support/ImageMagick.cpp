@@ -1,5 +1,5 @@
 // Calls Debian's ImageMagick 6 by its own names: a `convert` earlier on the path may be another program.
-#include "ImageMagick.h"
+#include "support/ImageMagick.h"
 
 #include <gtest/gtest.h>
 
