@@ -9,6 +9,10 @@
 #include "model/MemberGeometry.h"
 #include "model/Model.h"
 
+// Internal linkage: the model tests have fixtures of the same names with other parameter orders,
+// and both sets are linked into the app tests.
+namespace {
+
 // A model whose loads are analysed as drawn, without self-weight.
 inline Model PlainLoadModel() {
     Model model;
@@ -70,3 +74,5 @@ inline Model Cantilever(int16_t joints, int spacing, float fy) {
     PutLoad(model, joints, 0, fy);
     return model;
 }
+
+}  // namespace
