@@ -2,34 +2,22 @@
 #include "platform/qt/EditorDialogWindows.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Dialog units of a 10-point Times New Roman dialog, in pixels.
+// Dialog units of a 10-point Times New Roman dialog, in pixels; a wider font gets wider units.
 constexpr double UnitX = 1.75;
 constexpr double UnitY = 1.75;
 
-QRect Units(int x, int y, int width, int height) {
-    return QRect(static_cast<int>(x * UnitX), static_cast<int>(y * UnitY), static_cast<int>(width * UnitX),
-                 static_cast<int>(height * UnitY));
-}
-
-QLabel *MakeLabel(QWidget *parent, const QString &text, QRect place, Qt::Alignment alignment) {
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
-QPushButton *MakeButton(QWidget *parent, const QString &text, QRect place) {
-    auto *button = new QPushButton(text, parent);
-    button->setGeometry(place);
-    return button;
-}
+// Room a label or button needs beyond its text, in pixels.
+constexpr int TextPadding = 4;
 
 }  // namespace
 
@@ -50,33 +38,33 @@ EditorDialogWindow::EditorDialogWindow(QWidget *owner, EditorDialogKind kind,
     QPushButton *cancel = nullptr;
     switch (kind) {
     case EditorDialogKind::LoadEnglish:
-        setFixedSize(Units(0, 0, 165, 61).size());
-        ok = MakeButton(this, QStringLiteral("OK"), Units(17, 40, 50, 14));
-        cancel = MakeButton(this, QStringLiteral("Cancel"), Units(96, 40, 50, 14));
-        field_->setGeometry(Units(95, 13, 52, 15));
-        MakeLabel(this, QStringLiteral("Enter Load (in pounds) :"), Units(7, 13, 81, 10), Qt::AlignHCenter);
+        size_ = QSize(165, 61);
+        ok = MakeButton(QStringLiteral("OK"), QRect(17, 40, 50, 14));
+        cancel = MakeButton(QStringLiteral("Cancel"), QRect(96, 40, 50, 14));
+        Place(field_, QRect(95, 13, 52, 15));
+        MakeLabel(QStringLiteral("Enter Load (in pounds) :"), QRect(7, 13, 81, 10), Qt::AlignHCenter);
         break;
     case EditorDialogKind::LoadSi:
-        setFixedSize(Units(0, 0, 143, 61).size());
-        ok = MakeButton(this, QStringLiteral("OK"), Units(7, 40, 50, 14));
-        cancel = MakeButton(this, QStringLiteral("Cancel"), Units(85, 40, 50, 14));
-        field_->setGeometry(Units(93, 13, 43, 15));
+        size_ = QSize(143, 61);
+        ok = MakeButton(QStringLiteral("OK"), QRect(7, 40, 50, 14));
+        cancel = MakeButton(QStringLiteral("Cancel"), QRect(85, 40, 50, 14));
+        Place(field_, QRect(93, 13, 43, 15));
         // Typed characters are limited to digits; the value it opens with keeps its point.
         field_->installEventFilter(this);
-        MakeLabel(this, QStringLiteral("Enter Load (in newtons) :"), Units(7, 13, 86, 10), Qt::AlignHCenter);
+        MakeLabel(QStringLiteral("Enter Load (in newtons) :"), QRect(7, 13, 86, 10), Qt::AlignHCenter);
         break;
     case EditorDialogKind::MemberProperties:
-        setFixedSize(Units(0, 0, 167, 95).size());
-        ok = MakeButton(this, QStringLiteral("OK"), Units(7, 76, 36, 14));
-        cancel = MakeButton(this, QStringLiteral("Cancel"), Units(123, 76, 36, 14));
-        field_->setGeometry(Units(87, 13, 52, 15));
-        lengthLabel_ = MakeLabel(this, QString(), Units(7, 15, 72, 10), Qt::AlignRight);
-        MakeLabel(this, QStringLiteral("Type :"), Units(52, 44, 27, 13), Qt::AlignRight);
-        MakeLabel(this, QStringLiteral("Actual Length :"), Units(26, 32, 53, 14), Qt::AlignRight);
-        actualLength_ = MakeLabel(this, QString(), Units(87, 32, 50, 11), Qt::AlignLeft);
-        type_ = MakeLabel(this, QString(), Units(87, 45, 50, 13), Qt::AlignLeft);
-        MakeLabel(this, QStringLiteral("Fixity :"), Units(58, 58, 21, 8), Qt::AlignRight);
-        fixity_ = MakeLabel(this, QString(), Units(87, 58, 18, 8), Qt::AlignLeft);
+        size_ = QSize(167, 95);
+        ok = MakeButton(QStringLiteral("OK"), QRect(7, 76, 36, 14));
+        cancel = MakeButton(QStringLiteral("Cancel"), QRect(123, 76, 36, 14));
+        Place(field_, QRect(87, 13, 52, 15));
+        lengthLabel_ = MakeLabel(QString(), QRect(7, 15, 72, 10), Qt::AlignRight);
+        MakeLabel(QStringLiteral("Type :"), QRect(52, 44, 27, 13), Qt::AlignRight);
+        MakeLabel(QStringLiteral("Actual Length :"), QRect(26, 32, 53, 14), Qt::AlignRight);
+        actualLength_ = MakeLabel(QString(), QRect(87, 32, 50, 11), Qt::AlignLeft);
+        type_ = MakeLabel(QString(), QRect(87, 45, 50, 13), Qt::AlignLeft);
+        MakeLabel(QStringLiteral("Fixity :"), QRect(58, 58, 21, 8), Qt::AlignRight);
+        fixity_ = MakeLabel(QString(), QRect(87, 58, 18, 8), Qt::AlignLeft);
         break;
     }
     ok->setDefault(true);
@@ -85,6 +73,48 @@ EditorDialogWindow::EditorDialogWindow(QWidget *owner, EditorDialogKind kind,
     field_->setObjectName(QStringLiteral("field"));
     connect(ok, &QPushButton::clicked, this, &EditorDialogWindow::accept);
     connect(cancel, &QPushButton::clicked, this, &EditorDialogWindow::reject);
+    LayOut();
+}
+
+QLabel *EditorDialogWindow::MakeLabel(const QString &text, QRect units, Qt::Alignment alignment) {
+    auto *label = new QLabel(text, this);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    Place(label, units);
+    return label;
+}
+
+QPushButton *EditorDialogWindow::MakeButton(const QString &text, QRect units) {
+    auto *button = new QPushButton(text, this);
+    Place(button, units);
+    return button;
+}
+
+void EditorDialogWindow::Place(QWidget *widget, QRect units) { placed_.push_back({widget, units}); }
+
+// The rectangles were drawn for a narrower font than the one the platform substitutes; the
+// units grow until every label and button holds its whole text, so the layout keeps its shape.
+void EditorDialogWindow::LayOut() {
+    const QFontMetrics metrics(font());
+    double unitX = UnitX;
+    double unitY = UnitY;
+    for (const auto &[widget, units] : placed_) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget)) text = label->text();
+        else if (auto *button = qobject_cast<QPushButton *>(widget)) text = button->text();
+        else continue;
+        const int buttonFrame = qobject_cast<QPushButton *>(widget) ? 2 * TextPadding : 0;
+        if (!text.isEmpty())
+            unitX = std::max(unitX, (metrics.horizontalAdvance(text) + TextPadding + buttonFrame) /
+                                        static_cast<double>(units.width()));
+        unitY = std::max(unitY, (metrics.height() + buttonFrame / 2) / static_cast<double>(units.height()));
+    }
+    const auto pixels = [&](QRect units) {
+        return QRect(static_cast<int>(units.x() * unitX), static_cast<int>(units.y() * unitY),
+                     static_cast<int>(std::ceil(units.width() * unitX)),
+                     static_cast<int>(std::ceil(units.height() * unitY)));
+    };
+    for (const auto &[widget, units] : placed_) widget->setGeometry(pixels(units));
+    setFixedSize(pixels(QRect(QPoint(0, 0), size_)).size());
 }
 
 void EditorDialogWindow::Fill(const EditorDialogs &dialogs) {
@@ -99,6 +129,7 @@ void EditorDialogWindow::Fill(const EditorDialogs &dialogs) {
         fixity_->setText(QString::fromStdString(dialogs.members.fixity));
         break;
     }
+    LayOut();
 }
 
 QLabel *EditorDialogWindow::Label(int id) const {

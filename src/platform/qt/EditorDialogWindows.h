@@ -3,11 +3,14 @@
 
 #include <QDialog>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/EditorDialogs.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // One dialog: OK and Cancel go to the core, which decides whether it closes.
 class EditorDialogWindow : public QDialog {
@@ -28,7 +31,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Controls are placed in dialog units; LayOut turns them into pixels for the dialog's font.
+    QLabel *MakeLabel(const QString &text, QRect units, Qt::Alignment alignment);
+    QPushButton *MakeButton(const QString &text, QRect units);
+    void Place(QWidget *widget, QRect units);
+    void LayOut();
+
     EditorDialogKind kind_;
+    QSize size_;
+    std::vector<std::pair<QWidget *, QRect>> placed_;
     std::function<void(bool, const std::string &)> answer_;
     QLineEdit *field_ = nullptr;
     QLabel *lengthLabel_ = nullptr, *actualLength_ = nullptr, *type_ = nullptr, *fixity_ = nullptr;
