@@ -6,6 +6,7 @@
 #include "app/EditorDialogs.h"
 #include "app/FileState.h"
 #include "app/MenuState.h"
+#include "io/AtomicFile.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
 #include "render/Drawing.h"
@@ -21,6 +22,7 @@ struct App {
     FileState file;
     MenuState menus;
     EditorDialogs dialogs;
+    FileCalls *fileCalls = &SystemFileCalls();   // what saves and exports write through
 
     // Above 0 while a command, the tick or a mouse handler runs: the window then takes no input,
     // no command and no tick (Qt timers and input also arrive inside message boxes and waits).

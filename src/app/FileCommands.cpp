@@ -54,7 +54,7 @@ int16_t OpenStructureFile(App &app) {
 
 int16_t SaveStructureFile(App &app) {
     if (app.file.HasFileName == 0) return SaveStructureFileAs(app);
-    if (WriteStructureFile(app.model, app.file.CurrentFilePath, false, nullptr) != 0) {
+    if (WriteStructureFile(app.model, app.file.CurrentFilePath, false, nullptr, *app.fileCalls) != 0) {
         ShowWriteError(app);
         return 1;
     }
@@ -64,7 +64,7 @@ int16_t SaveStructureFile(App &app) {
 int16_t SaveStructureFileAs(App &app) {
     std::optional<std::string> path = AskSaveName(app, FileKind::Data, app.file.CurrentFilePath, "gwd");
     if (!path) return 1;
-    if (WriteStructureFile(app.model, *path, true, nullptr) != 0) {
+    if (WriteStructureFile(app.model, *path, true, nullptr, *app.fileCalls) != 0) {
         ShowWriteError(app);
         return 1;
     }
@@ -78,7 +78,7 @@ int16_t ExportDxf(App &app) {
     std::optional<std::string> path = AskSaveName(app, FileKind::Dxf, app.file.DxfFilePath, "dxf");
     if (!path) return 1;
     app.file.DxfFilePath = *path;
-    if (WriteDxfFile(app.model, *path, nullptr) != 0) {
+    if (WriteDxfFile(app.model, *path, nullptr, *app.fileCalls) != 0) {
         ShowWriteError(app);
         return 1;
     }

@@ -34,11 +34,22 @@ mode_t ModeFor(const std::string &path) {
 
 }  // namespace
 
-int16_t WriteFileAtomically(const std::string &path, const std::string &bytes, std::string *error) {
+int FileCalls::MakeTemporary(char *pattern) { return mkstemp(pattern); }
+ssize_t FileCalls::Write(int fd, const void *data, size_t size) { return write(fd, data, size); }
+int FileCalls::Flush(int fd) { return fsync(fd); }
+int FileCalls::Close(int fd) { return close(fd); }
+int FileCalls::Rename(const char *from, const char *to) { return rename(from, to); }
+
+FileCalls &SystemFileCalls() {
+    static FileCalls system;
+    return system;
+}
+
+int16_t WriteFileAtomically(const std::string &path, const std::string &bytes, std::string *error, FileCalls &calls) {
     std::string pattern = path + ".tmpXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    const int fd = mkstemp(name.data());
+    const int fd = calls.MakeTemporary(name.data());
     if (fd < 0) return Fail(error, "cannot create a file in " + FolderOf(path), errno);
     const std::string temporary(name.data());
 
@@ -51,20 +62,21 @@ int16_t WriteFileAtomically(const std::string &path, const std::string &bytes, s
     if (fchmod(fd, ModeFor(path)) != 0) return abandon("cannot set the file mode", errno);
     size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t count = calls.Write(fd, bytes.data() + written, bytes.size() - written);
         if (count < 0) {
             if (errno == EINTR) continue;
             return abandon("cannot write", errno);
         }
+        if (count == 0) return abandon("cannot write", ENOSPC);   // no progress: a full device
         written += static_cast<size_t>(count);
     }
-    if (fsync(fd) != 0) return abandon("cannot flush to disk", errno);
-    if (close(fd) != 0) {
+    if (calls.Flush(fd) != 0) return abandon("cannot flush to disk", errno);
+    if (calls.Close(fd) != 0) {
         const int code = errno;
         unlink(temporary.c_str());
         return Fail(error, "cannot close", code);
     }
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
+    if (calls.Rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
         unlink(temporary.c_str());
         return Fail(error, "cannot replace " + path, code);

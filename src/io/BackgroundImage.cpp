@@ -80,6 +80,6 @@ int16_t ExportJpg(App &app) {
     int16_t captureResult = CaptureBackBuffer(app.drawing.BackBuffer, captured);
     std::optional<std::string> path = AskSaveName(app, FileKind::Jpg, "", "jpg");
     if (!path) return 1;
-    if (captureResult != 0 || !WriteJpeg(*path, captured, JpgQuality)) ShowWriteError(app);
+    if (captureResult != 0 || !WriteJpeg(*path, captured, JpgQuality, *app.fileCalls)) ShowWriteError(app);
     return 0;
 }

@@ -84,6 +84,6 @@ std::string DxfText(const Model &model) {
     return text;
 }
 
-int16_t WriteDxfFile(const Model &model, const std::string &path, std::string *error) {
-    return WriteFileAtomically(path, DxfText(model), error);
+int16_t WriteDxfFile(const Model &model, const std::string &path, std::string *error, FileCalls &calls) {
+    return WriteFileAtomically(path, DxfText(model), error, calls);
 }

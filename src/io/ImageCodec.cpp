@@ -295,7 +295,7 @@ Image ResampleImage(const Image &source, int width, int height) {
     return result;
 }
 
-bool WriteJpeg(const std::string &path, const Image &image, int quality) {
+bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls) {
     if (image.Width() <= 0 || image.Height() <= 0) return false;
     std::vector<uint8_t> rgb;
     try {
@@ -330,5 +330,5 @@ bool WriteJpeg(const std::string &path, const Image &image, int quality) {
     } catch (const std::bad_alloc &) {
         return false;
     }
-    return WriteFileAtomically(target.string(), file, nullptr) == 0;
+    return WriteFileAtomically(target.string(), file, nullptr, calls) == 0;
 }

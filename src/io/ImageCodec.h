@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "io/AtomicFile.h"
 #include "render/Image.h"
 
 // What a BMP file's headers say, checked against the file's length.
@@ -40,4 +41,4 @@ Image ResampleImage(const Image &source, int width, int height);
 
 // Writes a baseline JPEG of the given quality (1..100) atomically: a failure leaves no partial
 // file. Only a regular file (or a link to one) is replaced, never a folder or a device. False on failure.
-bool WriteJpeg(const std::string &path, const Image &image, int quality);
+bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls = SystemFileCalls());

@@ -41,8 +41,9 @@ std::string StructureFileText(const Model &model, bool saveAsHeader) {
     return text;
 }
 
-int16_t WriteStructureFile(Model &model, const std::string &path, bool saveAsHeader, std::string *error) {
-    if (WriteFileAtomically(path, StructureFileText(model, saveAsHeader), error) != 0) return 1;
+int16_t WriteStructureFile(Model &model, const std::string &path, bool saveAsHeader, std::string *error,
+                           FileCalls &calls) {
+    if (WriteFileAtomically(path, StructureFileText(model, saveAsHeader), error, calls) != 0) return 1;
     model.settings.SavedFlag = 1;
     return 0;
 }

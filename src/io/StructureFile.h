@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "io/AtomicFile.h"
 #include "model/Model.h"
 
 // The file's bytes: the Save header "Gantrywork v1.77 - DATA FILE", or with saveAsHeader
@@ -12,7 +13,8 @@ std::string StructureFileText(const Model &model, bool saveAsHeader);
 
 // Writes the file atomically (temporary file, flush, rename) and sets SavedFlag to 1.
 // Returns 0 on success; 1 on failure, the old file untouched and the reason in *error.
-int16_t WriteStructureFile(Model &model, const std::string &path, bool saveAsHeader, std::string *error);
+int16_t WriteStructureFile(Model &model, const std::string &path, bool saveAsHeader, std::string *error,
+                           FileCalls &calls = SystemFileCalls());
 
 // Reads a data file's text into a separate model and replaces the structure of `model`
 // with it only when the whole text is accepted: 0 when read, 1 when rejected, with the

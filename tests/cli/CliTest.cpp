@@ -1,10 +1,8 @@
 // gantrywork-cli run as a program on files in a scratch folder: output and exit status.
-#include <cstdlib>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "CliRun.h"
 #include "io/StructureFile.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/PngFile.h"
@@ -14,32 +12,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string Quoted(const std::string &word) {
-    std::string quoted = "'";
-    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs the built program with the arguments, in the scratch folder.
-CliRun Cli(const ScratchDir &dir, const std::vector<std::string> &arguments) {
-    std::string command = "cd " + Quoted(dir.Path().string()) + " && " + Quoted(BinaryPath("bin/gantrywork-cli").string());
-    for (const std::string &argument : arguments) command += " " + Quoted(argument);
-    command += " >cli.out 2>cli.err";
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFileBytes(dir / "cli.out");
-    run.err = ReadFileBytes(dir / "cli.err");
-    std::filesystem::remove(dir / "cli.out");
-    std::filesystem::remove(dir / "cli.err");
-    return run;
-}
 
 void CopyExample(const ScratchDir &dir, const std::string &name, const std::string &as = "") {
     WriteFileBytes(dir / (as.empty() ? name : as), ReadFileBytes(SourcePath("examples/" + name)));
