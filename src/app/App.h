@@ -6,6 +6,7 @@
 #include "app/EditorDialogs.h"
 #include "app/FileState.h"
 #include "app/MenuState.h"
+#include "app/ReportWindows.h"
 #include "io/AtomicFile.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
@@ -22,6 +23,7 @@ struct App {
     FileState file;
     MenuState menus;
     EditorDialogs dialogs;
+    ReportWindows reports;
     FileCalls *fileCalls = &SystemFileCalls();   // what saves and exports write through
 
     // Above 0 while a command, the tick or a mouse handler runs: the window then takes no input,

@@ -1,5 +1,4 @@
-// The operations the command table calls by name: the animated analysis; those not built
-// into this program yet do nothing.
+// The operations the command table calls by name: the animated analysis.
 #include "app/CommandHooks.h"
 
 #include "analysis/AnalyzeCommand.h"
@@ -10,7 +9,3 @@ void RunAnalyzeCommand(App &app) {
     AnalyzeCommand(app.model, app.drawing, app.platform,
                    {[&app] { ClearModeMarks(app); }, [&app] { MarkResultsAvailable(app); }});
 }
-void PrintStructureDrawing(App &) {}
-void CopyDrawingToClipboard(App &) {}
-void OpenDataReportWindow(App &) {}
-void OpenResultsReportWindow(App &) {}

@@ -1,5 +1,5 @@
-// Operations of the report windows, printing, the clipboard, the background image, the JPG
-// export and the animated analysis, called by the command table through these names.
+// Operations of the background image, the JPG export and the animated analysis, called by
+// the command table through these names.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,6 @@
 struct App;
 
 void RunAnalyzeCommand(App &app);              // 122: AnalyzeCommand
-void PrintStructureDrawing(App &app);          // 1005
-void CopyDrawingToClipboard(App &app);         // 176
 int16_t ExportJpg(App &app);                   // 316: 0 attempted (a failed write is reported), 1 cancelled
 int16_t LoadBackgroundImage(App &app);         // 313: 0 loaded, 1 cancelled or failed
 void ClearBackgroundImage(App &app);           // 315: forgets the image
-void OpenDataReportWindow(App &app);           // 304
-void OpenResultsReportWindow(App &app);        // 230

@@ -8,6 +8,7 @@
 #include "app/EditorDialogs.h"
 #include "app/FileCommands.h"
 #include "app/Redraw.h"
+#include "app/ReportWindows.h"
 #include "app/Shell.h"
 #include "model/ModelReset.h"
 #include "render/Layers.h"

@@ -16,6 +16,7 @@ int main(int argc, char **argv) {
     AddDxfCommand(app);
     AddAnimateCommand(app);
     AddRenderCommand(app);
+    AddPrintCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "io/PrintSurface.h"
 #include "render/Image.h"
 
 enum class MessageStyle {
@@ -52,4 +54,9 @@ public:
 
     // Sound: a new wave cuts off the one playing; silent where there is no audio device.
     virtual void PlayWave(Wave) {}
+
+    // The print dialog: the device the user chose, or nothing when cancelled.
+    virtual std::unique_ptr<PrintSurface> AskPrinter() { return nullptr; }
+    // The clipboard, emptied first: the picture as an image.
+    virtual void PutImageOnClipboard(const Image &) {}
 };

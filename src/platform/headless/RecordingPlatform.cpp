@@ -52,3 +52,16 @@ void RecordingPlatform::Wait(uint32_t milliseconds) {
     waits.push_back(milliseconds);
     clock += milliseconds;
 }
+
+std::unique_ptr<PrintSurface> RecordingPlatform::AskPrinter() {
+    ++printDialogs;
+    std::optional<PrintCall::Kind> answer = PrintCall::Text;
+    if (!printers.empty()) {
+        answer = printers.front();
+        printers.pop_front();
+    }
+    if (!answer) return nullptr;
+    // A deque keeps its records in place while more are added.
+    printed.emplace_back();
+    return std::make_unique<RecordingPrintSurface>(printed.back(), *answer);
+}

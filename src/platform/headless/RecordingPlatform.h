@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/headless/RecordingPrintSurface.h"
 
 class RecordingPlatform : public Platform {
 public:
@@ -19,12 +20,18 @@ public:
     // question) and a path dialog is cancelled.
     std::deque<MessageAnswer> answers;
     std::deque<std::optional<std::string>> paths;
+    // The print dialog: each entry is the call the chosen device fails at (PrintCall::Text
+    // fails nothing), or nothing for a cancelled dialog; with none left it prints.
+    std::deque<std::optional<PrintCall::Kind>> printers;
 
     std::vector<Message> messages;
     std::vector<Wave> waves;
     std::vector<uint32_t> waits;
     std::vector<Rect> copies;
     std::vector<CursorKind> cursors;
+    std::deque<PrintRecord> printed;    // one record per device handed out
+    int printDialogs = 0;
+    std::vector<Image> clipboard;       // the images placed, one per copy
     std::string title;
     Image window;        // what the window shows: the copies applied one after another
     int beeps = 0;
@@ -51,4 +58,6 @@ public:
     std::tm LocalTime() override { return localTime; }
     uint32_t RandomSeed() override { return seed; }
     void PlayWave(Wave wave) override { waves.push_back(wave); }
+    std::unique_ptr<PrintSurface> AskPrinter() override;
+    void PutImageOnClipboard(const Image &image) override { clipboard.push_back(image); }
 };

@@ -13,6 +13,7 @@
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
 #include "platform/qt/ProgramIcon.h"
+#include "platform/qt/ReportWindowWidgets.h"
 
 MainWindow::MainWindow(App &app) : app_(app) {
     setWindowTitle(QString::fromUtf8(ProgramTitle));
@@ -74,6 +75,46 @@ void MainWindow::SyncFromCore() {
         SyncDialog(EditorDialogKind::LoadSi, app_.dialogs.si.open);
         SyncDialog(EditorDialogKind::MemberProperties, app_.dialogs.members.open);
     }
+    if (reportRevision_ != app_.reports.revision) {
+        reportRevision_ = app_.reports.revision;
+        SyncReportWindow(ReportKind::Data);
+        SyncReportWindow(ReportKind::Results);
+    }
+}
+
+void MainWindow::SyncReportWindow(ReportKind kind) {
+    ReportWindowWidget *&window = reports_[static_cast<size_t>(kind)];
+    const ReportWindow &state = ReportWindowOf(app_, kind);
+    if (state.open && window == nullptr) {
+        window = new ReportWindowWidget(
+            this, kind, [this, kind] { return ActivateReport(kind); },
+            [this, kind](int16_t id) { RunReportCommand(kind, id); });
+        window->ShowText(state.text);
+        window->show();
+        window->activateWindow();
+    } else if (!state.open && window != nullptr) {
+        window->CloseFromCore();
+        window->deleteLater();
+        window = nullptr;
+        activateWindow();
+        canvas_->setFocus();
+    }
+}
+
+const std::string *MainWindow::ActivateReport(ReportKind kind) {
+    if (app_.busy != 0) return nullptr;   // activated again at the end of its own print dialog
+    BusyScope busy(app_);
+    ActivateReportWindow(app_, kind);
+    return &ReportWindowOf(app_, kind).text;
+}
+
+void MainWindow::RunReportCommand(ReportKind kind, int16_t id) {
+    if (app_.busy != 0) return;
+    {
+        BusyScope busy(app_);
+        RunReportWindowCommand(app_, kind, id);
+    }
+    SyncFromCore();
 }
 
 void MainWindow::SyncDialog(EditorDialogKind kind, bool open) {
@@ -130,6 +171,12 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     for (EditorDialogWindow *&dialog : dialogs_) {
         delete dialog;
         dialog = nullptr;
+    }
+    // The report windows go with the main window.
+    for (ReportWindowWidget *&report : reports_) {
+        if (report != nullptr) report->CloseFromCore();
+        delete report;
+        report = nullptr;
     }
     event->accept();
 }

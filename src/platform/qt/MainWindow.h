@@ -8,12 +8,14 @@
 #include <memory>
 
 #include "app/EditorDialogs.h"
+#include "app/ReportWindows.h"
 #include "platform/qt/MenuBars.h"
 #include "render/Image.h"
 
 struct App;
 class CanvasWidget;
 class EditorDialogWindow;
+class ReportWindowWidget;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -36,6 +38,7 @@ public:
     CanvasWidget *Canvas() const { return canvas_; }
     MenuBars &Menus() { return *menus_; }
     EditorDialogWindow *Dialog(EditorDialogKind kind) const { return dialogs_[static_cast<size_t>(kind)]; }
+    ReportWindowWidget *Report(ReportKind kind) const { return reports_[static_cast<size_t>(kind)]; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,6 +47,9 @@ protected:
 private:
     void SyncDialog(EditorDialogKind kind, bool open);
     void AnswerDialog(EditorDialogKind kind, bool ok, const std::string &text);
+    void SyncReportWindow(ReportKind kind);
+    const std::string *ActivateReport(ReportKind kind);
+    void RunReportCommand(ReportKind kind, int16_t id);
 
     App &app_;
     CanvasWidget *canvas_ = nullptr;
@@ -52,5 +58,7 @@ private:
     uint32_t menuRevision_ = ~0u;
     uint32_t dialogRevision_ = ~0u;
     std::array<EditorDialogWindow *, 3> dialogs_{};
+    uint32_t reportRevision_ = ~0u;
+    std::array<ReportWindowWidget *, 2> reports_{};
     bool closeApproved_ = false;
 };

@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QSoundEffect>
 #include <QThread>
@@ -14,6 +17,8 @@
 #include <ctime>
 
 #include "platform/qt/MainWindow.h"
+#include "platform/qt/QtPrintSurface.h"
+#include "platform/qt/SurfaceImage.h"
 #include "resources/Waves.h"
 
 QString FileFilter(FileKind kind) {
@@ -165,4 +170,18 @@ void QtPlatform::PlayWave(Wave wave) {
     for (QSoundEffect *other : waves_)
         if (other != nullptr) other->stop();
     waves_[index]->play();
+}
+
+std::unique_ptr<PrintSurface> QtPlatform::AskPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window_);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return std::make_unique<QtPrintSurface>(std::move(printer));
+}
+
+void QtPlatform::PutImageOnClipboard(const Image &image) {
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setImage(SurfaceImage(image));
 }

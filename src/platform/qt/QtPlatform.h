@@ -33,6 +33,8 @@ public:
     std::tm LocalTime() override;
     uint32_t RandomSeed() override;
     void PlayWave(Wave wave) override;
+    std::unique_ptr<PrintSurface> AskPrinter() override;
+    void PutImageOnClipboard(const Image &image) override;
 
 private:
     MainWindow *window_ = nullptr;

@@ -1,0 +1,82 @@
+// gantrywork-cli print: the drawing, the data report or the results report as a PDF file,
+// page for page as the program prints them.
+#include <iostream>
+#include <memory>
+
+#include "analysis/AnalysisPreparation.h"
+#include "analysis/AnalysisRun.h"
+#include "cli/Commands.h"
+#include "cli/LocalTime.h"
+#include "io/DataReport.h"
+#include "io/PrintJob.h"
+#include "io/ResultsReport.h"
+#include "model/Model.h"
+#include "platform/qt/PdfPrintSurface.h"
+#include "render/Glyphs.h"
+
+namespace {
+
+struct PrintOptions {
+    std::string file;
+    std::string what = "drawing";
+    std::string output;
+    bool noMaximum = false;
+    bool noSelfWeight = false;
+};
+
+// The printed document, or false with the reason reported.
+bool PrintFile(const PrintOptions &options) {
+    auto model = std::make_unique<Model>();
+    model->settings.CalculateMaximum = options.noMaximum ? 0 : 1;
+    model->settings.IncludeMemberWeight = options.noSelfWeight ? 0 : 1;
+    if (!LoadStructureForCli(options.file, *model)) return false;
+
+    std::string text;
+    std::string documentName;
+    if (options.what == "data") {
+        ComputeMaterialTotals(*model);
+        text = BuildDataReport(*model, options.file, 1, CurrentLocalTime());
+        documentName = "Gantrywork Data";
+    } else if (options.what == "results") {
+        const AnalysisResult result = RunAnalysis(*model);
+        if (result.outcome != AnalysisOutcome::Analysed) {
+            ReportFileError(options.file, "no results: " + result.message);
+            return false;
+        }
+        ComputeMaterialTotals(*model);
+        text = BuildResultsReport(*model, CurrentLocalTime());
+        documentName = "Gantrywork Results";
+    }
+
+    std::unique_ptr<PrintSurface> pdf = OpenPdfPrintSurface(options.output);
+    const int16_t status = options.what == "drawing"
+                               ? PrintDrawingDocument(*pdf, *model, LoadGlyphImages(), options.file)
+                               : PrintReportDocument(*pdf, documentName, text);
+    if (status != 0) {
+        ReportFileError(options.output, "cannot write the PDF file");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddPrintCommand(CLI::App &app) {
+    auto options = std::make_shared<PrintOptions>();
+    CLI::App *command = app.add_subcommand(
+        "print",
+        "Write the pages the program prints as a PDF file (Letter, the printable area the whole sheet):\n"
+        "  drawing: the structure drawing on one page, turned a quarter turn\n"
+        "  data:    the data report in pages of 65 lines\n"
+        "  results: the results report after the analysis, in pages of 65 lines; a structure\n"
+        "           whose analysis stops has no results and is an error");
+    command->add_option("FILE", options->file, "structure data file (.gwd)")->required();
+    command->add_option("--what", options->what, "drawing (default), data or results")
+        ->check(CLI::IsMember({"drawing", "data", "results"}));
+    command->add_option("-o,--output", options->output, "the PDF file to write")->required();
+    command->add_flag("--no-maximum", options->noMaximum, "turn Calculate Maximum off: rate the drawn loads as they are");
+    command->add_flag("--no-self-weight", options->noSelfWeight, "turn Include Member Weight off");
+    command->callback([options] {
+        if (!PrintFile(*options)) throw CLI::RuntimeError(1);
+    });
+}

@@ -1,0 +1,11 @@
+// A PDF file as the print device, for printing without a dialog or a display.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "io/PrintSurface.h"
+
+// Letter pages whose printable area is the whole sheet. Where no Qt application runs yet
+// (the command-line program), the surface runs one on the offscreen platform for its life.
+std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path);

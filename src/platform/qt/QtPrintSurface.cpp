@@ -1,0 +1,95 @@
+// The page-drawing operations on a QPainter.
+#include "platform/qt/QtPrintSurface.h"
+
+#include <algorithm>
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPdfWriter>
+#include <QPrinter>
+
+QtPrintSurface::QtPrintSurface(std::unique_ptr<QPagedPaintDevice> device) : device_(std::move(device)) {}
+
+QtPrintSurface::~QtPrintSurface() {
+    if (painter_.isActive()) painter_.end();
+}
+
+QFont QtPrintSurface::PrintedFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+    font.setFixedPitch(true);
+    font.setWeight(QFont::Normal);
+    // A character cell (ascent and descent) of 14 painter units, hundredths of an inch.
+    font.setPixelSize(100);
+    const double cellAt100 = QFontMetricsF(font).height();
+    font.setPixelSize(cellAt100 > 0 ? std::max(1, static_cast<int>(14 * 100 / cellAt100 + 0.5)) : 14);
+    return font;
+}
+
+bool QtPrintSurface::StartDoc(const std::string &name) {
+    const QString title = QString::fromStdString(name);
+    if (auto *printer = dynamic_cast<QPrinter *>(device_.get())) printer->setDocName(title);
+    if (auto *pdf = dynamic_cast<QPdfWriter *>(device_.get())) pdf->setTitle(title);
+    if (!painter_.begin(device_.get())) return false;
+    firstPage_ = true;
+    return true;
+}
+
+bool QtPrintSurface::StartPage() {
+    if (!painter_.isActive()) return false;
+    // The painter opens the first page itself.
+    if (!firstPage_ && !device_->newPage()) return false;
+    firstPage_ = false;
+    painter_.resetTransform();
+    const double unitsPerInch = 100.0;
+    painter_.scale(device_->logicalDpiX() / unitsPerInch, device_->logicalDpiY() / unitsPerInch);
+    painter_.setPen(QPen(Qt::black, 1.0));
+    painter_.setBrush(Qt::white);
+    painter_.setFont(PrintedFont());
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    return true;
+}
+
+bool QtPrintSurface::EndDoc() { return painter_.end(); }
+
+void QtPrintSurface::AbortDoc() {
+    if (auto *printer = dynamic_cast<QPrinter *>(device_.get())) printer->abort();
+    if (painter_.isActive()) painter_.end();
+}
+
+void QtPrintSurface::SetWindowOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+}
+
+void QtPrintSurface::Text(PagePoint at, const std::string &text, PrintFont font) {
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    painter_.save();
+    painter_.translate(Painted(at));
+    // Turned text reads upwards, its cells lying to the right of the point.
+    if (font == PrintFont::Turned) painter_.rotate(-90);
+    painter_.setPen(Qt::black);
+    painter_.drawText(QPointF(0, painter_.fontMetrics().ascent()), shown);
+    painter_.restore();
+}
+
+void QtPrintSurface::Polygon(const std::vector<PagePoint> &points) {
+    QPolygonF polygon;
+    for (const PagePoint &p : points) polygon << Painted(p);
+    painter_.drawPolygon(polygon, Qt::OddEvenFill);
+}
+
+void QtPrintSurface::AndCell(const Image &image, Rect cell, PagePoint corner) {
+    // Only the dark parts print: white pixels are left transparent.
+    QImage picture(cell.Width(), cell.Height(), QImage::Format_ARGB32);
+    for (int r = 0; r < cell.Height(); ++r) {
+        for (int c = 0; c < cell.Width(); ++c) {
+            const Pixel p = image.At(cell.left + c, cell.top + r);
+            // Row 0 lies at the corner and the rows go up the page.
+            picture.setPixel(c, cell.Height() - 1 - r, p == WhitePixel ? 0u : (0xFF000000u | p));
+        }
+    }
+    const QPointF topLeft = Painted({corner.x, corner.y + cell.Height()});
+    painter_.drawImage(QRectF(topLeft.x(), topLeft.y(), cell.Width(), cell.Height()), picture);
+}

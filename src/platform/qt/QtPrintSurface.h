@@ -1,0 +1,39 @@
+// Printing on Qt: a QPainter on a printer or a PDF writer, in hundredths of an inch.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+#include "io/PrintSurface.h"
+
+class QPagedPaintDevice;
+
+class QtPrintSurface : public PrintSurface {
+public:
+    // A printer from the print dialog or a PDF writer.
+    explicit QtPrintSurface(std::unique_ptr<QPagedPaintDevice> device);
+    ~QtPrintSurface() override;
+
+    bool StartDoc(const std::string &name) override;
+    bool StartPage() override;
+    bool EndPage() override { return painter_.isActive(); }
+    bool EndDoc() override;
+    void AbortDoc() override;
+    void SetWindowOrigin(int x, int y) override;
+    void Text(PagePoint at, const std::string &text, PrintFont font) override;
+    void Polygon(const std::vector<PagePoint> &points) override;
+    void AndCell(const Image &image, Rect cell, PagePoint corner) override;
+
+    // The fixed-pitch face both fonts use, 14 page units high.
+    static QFont PrintedFont();
+
+private:
+    // A page point in painter units: hundredths of an inch from the printable area's top left, y down.
+    QPointF Painted(PagePoint p) const { return QPointF(p.x - originX_, originY_ - p.y); }
+
+    std::unique_ptr<QPagedPaintDevice> device_;
+    QPainter painter_;
+    bool firstPage_ = true;
+    int originX_ = 0, originY_ = 0;
+};

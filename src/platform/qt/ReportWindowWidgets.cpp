@@ -1,0 +1,106 @@
+// The report windows.
+#include "platform/qt/ReportWindowWidgets.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace {
+
+// The windows' sizes in dialog units (363 x 97 and 363 x 111), at 1.5 by 1.625 pixels each.
+QSize WindowSize(ReportKind kind) {
+    const int heightUnits = kind == ReportKind::Data ? 97 : 111;
+    return {363 * 3 / 2, heightUnits * 13 / 8};
+}
+
+QFont ReportFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    return font;
+}
+
+}  // namespace
+
+ReportWindowWidget::ReportWindowWidget(QWidget *owner, ReportKind kind, std::function<const std::string *()> activated,
+                                       std::function<void(int16_t)> run)
+    : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kind_(kind),
+      activated_(std::move(activated)), run_(std::move(run)) {
+    setWindowTitle(QString::fromUtf8(ReportWindowTitle(kind)));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    edit_ = new QPlainTextEdit(this);
+    edit_->setObjectName(QStringLiteral("edit1015"));
+    edit_->setFont(ReportFont());
+    edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    edit_->setFrameShape(QFrame::Box);
+    setCentralWidget(edit_);
+
+    QMenu *popup = nullptr;
+    QString popupName;
+    for (const ReportMenuItem &item : ReportWindowMenu(kind)) {
+        if (popup == nullptr || popupName != QString::fromUtf8(item.popup)) {
+            popupName = QString::fromUtf8(item.popup);
+            popup = menuBar()->addMenu(popupName);
+        }
+        QAction *action = popup->addAction(QString::fromUtf8(item.caption));
+        const int16_t id = item.id;
+        actions_[id] = action;
+        connect(action, &QAction::triggered, this, [this, id] { RunItem(id); });
+    }
+    resize(WindowSize(kind));
+}
+
+QAction *ReportWindowWidget::Action(int16_t id) const {
+    auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void ReportWindowWidget::ShowText(const std::string &text) {
+    const int vertical = edit_->verticalScrollBar()->value();
+    const int horizontal = edit_->horizontalScrollBar()->value();
+    // The report's lines end with CR LF; the control shows each as one line break.
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    edit_->setPlainText(shown);
+    edit_->verticalScrollBar()->setValue(vertical);
+    edit_->horizontalScrollBar()->setValue(horizontal);
+}
+
+void ReportWindowWidget::CloseFromCore() {
+    closingFromCore_ = true;
+    close();
+}
+
+void ReportWindowWidget::RunItem(int16_t id) {
+    switch (ReportEditActionOf(kind_, id)) {
+    case ReportEditAction::Cut: edit_->cut(); return;
+    case ReportEditAction::Copy: edit_->copy(); return;
+    case ReportEditAction::Paste: edit_->paste(); return;
+    case ReportEditAction::SelectAll: edit_->selectAll(); return;
+    case ReportEditAction::None: run_(id); return;
+    }
+}
+
+bool ReportWindowWidget::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (const std::string *text = activated_()) ShowText(*text);
+    }
+    return QMainWindow::event(event);
+}
+
+void ReportWindowWidget::closeEvent(QCloseEvent *event) {
+    if (closingFromCore_) {
+        event->accept();
+        return;
+    }
+    // A close button the window manager adds all the same acts as the window's Close item.
+    event->ignore();
+    run_(ReportWindowMenu(kind_)[2].id);
+}

@@ -1,0 +1,42 @@
+// DataReportWindow and ResultsReportWindow on Qt: a captioned window without a close box,
+// a fixed-pitch text control and the window's own File and Edit menus.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+#include "app/ReportWindows.h"
+
+class QAction;
+class QPlainTextEdit;
+
+class ReportWindowWidget : public QMainWindow {
+    Q_OBJECT
+public:
+    // `activated` is asked for the rebuilt text when the window becomes active; `run` gets the
+    // File items and the window manager's close (as the window's Close item).
+    ReportWindowWidget(QWidget *owner, ReportKind kind, std::function<const std::string *()> activated,
+                       std::function<void(int16_t)> run);
+
+    ReportKind Kind() const { return kind_; }
+    QPlainTextEdit *Edit() const { return edit_; }
+    QAction *Action(int16_t id) const;
+    // Replaces the text, keeping the scroll position where the new text allows.
+    void ShowText(const std::string &text);
+    void CloseFromCore();   // the core closed the window: no Close command is sent
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void RunItem(int16_t id);
+
+    ReportKind kind_;
+    std::function<const std::string *()> activated_;
+    std::function<void(int16_t)> run_;
+    QPlainTextEdit *edit_ = nullptr;
+    std::map<int16_t, QAction *> actions_;
+    bool closingFromCore_ = false;
+};

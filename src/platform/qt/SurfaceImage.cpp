@@ -1,0 +1,12 @@
+// Core pixels are 0x00RRGGBB, the layout of QImage::Format_RGB32 without its opaque top byte.
+#include "platform/qt/SurfaceImage.h"
+
+QImage SurfaceImage(const Image &image) {
+    QImage picture(image.Width(), image.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < image.Height(); ++y) {
+        const Pixel *source = image.Row(y);
+        auto *target = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < image.Width(); ++x) target[x] = 0xFF000000u | source[x];
+    }
+    return picture;
+}
