@@ -68,8 +68,6 @@ ReportEditAction ReportEditActionOf(ReportKind kind, int16_t id) {
     return ReportEditAction::None;
 }
 
-void ComputeMaterialTotals(App &app) { ComputeMaterialTotals(app.model); }
-
 std::string CurrentDataReport(App &app) {
     ComputeMaterialTotals(app.model);
     return BuildDataReport(app.model, app.file.CurrentFilePath, app.file.HasFileName, app.platform.LocalTime());

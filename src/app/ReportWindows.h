@@ -51,8 +51,6 @@ void CloseReportWindow(App &app, ReportKind kind);
 // id the window does not own (the Edit items are the edit control's own).
 bool RunReportWindowCommand(App &app, ReportKind kind, int16_t id);
 
-// The material totals of the current structure (View Data runs them before the window opens).
-void ComputeMaterialTotals(App &app);
 // The report texts as the windows and the printed reports show them now.
 std::string CurrentDataReport(App &app);
 std::string CurrentResultsReport(App &app);
