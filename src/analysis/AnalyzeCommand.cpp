@@ -6,6 +6,7 @@
 #include "analysis/AnalysisPreparation.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/CrackSounds.h"
+#include "analysis/StrengthEvaluation.h"
 #include "io/UnitFactors.h"
 #include "render/CollapseAnimation.h"
 #include "render/FramePacing.h"
@@ -58,7 +59,7 @@ void AnimateLoadSteps(Model &model, Drawing &drawing, Platform &platform) {
     while (model.LoadFraction < 1.01f) {
         const uint32_t noted = platform.TickCount();
         DrawDisplacedStructure(drawing, model);
-        if (model.settings.CalculateMaximum == 1) DrawTextLine(drawing, 40, 15, AppliedLoadText(model));
+        if (ShowsBreakingLoad(model)) DrawTextLine(drawing, 40, 15, AppliedLoadText(model));
         AreaCopy(drawing, platform);
         model.LoadFraction += 0.1f;
         WaitUntilPast(platform, noted, delay);
@@ -88,7 +89,7 @@ std::string AppliedLoadText(const Model &model) {
 std::vector<SummaryLine> ResultsSummaryLines(Model &model) {
     const bool english = model.settings.EnglishUnits == 1;
     const double grams = model.TotalWeight * GramsPerPound;
-    if (model.settings.CalculateMaximum == 1) {
+    if (ShowsBreakingLoad(model)) {
         const float breaking = model.LoadFactor * static_cast<float>(model.LoadComponentCount);
         const double pounds = breaking;
         return {{15, english ? Format(" Breaking Load  = %5.3f lbs. ", pounds)

@@ -56,6 +56,8 @@ int16_t ComputeLoadFactor(Model &model) {
     return 1;
 }
 
+bool ShowsBreakingLoad(const Model &model) { return model.settings.CalculateMaximum == 1 && model.LoadFactor != 0; }
+
 void ScaleToBreakingLoad(Model &model) {
     // Just past the load at which the most stressed member reaches its capacity.
     const float s = static_cast<float>(model.LoadFactor * 1.01);

@@ -12,6 +12,10 @@ void EvaluateStrength(Model &model);
 // member is stressed (largest ratio 0) or the ratio is not finite, LoadFactor becomes 0
 // and it returns 0: there is no breaking load to scale to.
 int16_t ComputeLoadFactor(Model &model);
+// Whether the results describe a breaking load: Calculate Maximum on and a load factor found.
+// Without one (no member stressed) the summary, the reports and the load steps show the
+// verdict and load totals as with Calculate Maximum off.
+bool ShowsBreakingLoad(const Model &model);
 // Scales end forces and displacements to LoadFactor x 1.01 and evaluates again.
 void ScaleToBreakingLoad(Model &model);
 // stressColour of every member, graded in fifths of its group's largest ratio.

@@ -2,6 +2,7 @@
 #include "io/ResultsReport.h"
 
 #include "analysis/AnalysisPreparation.h"
+#include "analysis/StrengthEvaluation.h"
 #include "io/ReportTime.h"
 #include "io/SectionName.h"
 #include "io/TextFormat.h"
@@ -42,7 +43,7 @@ std::string BuildResultsReport(Model &model, const std::tm &localTime) {
     AppendBlankLine(text);
     AppendLine(text, model.StructureFailed == 1 ? "*** Structure Failed ***" : "*** Structure Held ***");
     AppendBlankLine(text);
-    if (settings.CalculateMaximum == 1) {
+    if (ShowsBreakingLoad(model)) {
         const float breakingLoad = model.LoadFactor * static_cast<float>(model.LoadComponentCount);
         if (english) {
             AppendLine(text, "Breaking Load = " + FormatFixed(breakingLoad, 5, 2) + " lbs.");

@@ -394,6 +394,46 @@ TEST(ResultsSummary, LinesInBothUnitSystemsWithAndWithoutCalculateMaximum) {
     }
 }
 
+TEST(ResultsSummary, WithoutABreakingLoadShowsTheVerdictAndTotals) {
+    // Calculate Maximum on, but no member was stressed: LoadFactor 0, nothing to break.
+    Model model;
+    model.settings.CalculateMaximum = 1;
+    model.StructureFailed = 0;
+    model.LoadFactor = 0.0f;
+    model.LoadComponentCount = 1;
+    model.TotalWeight = 0.001f;
+    model.JointCount = 1;
+    model.LoadTable[1].fy = -2.0f;
+    const auto lines = ResultsSummaryLines(model);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].text, " Structure held! ");
+    EXPECT_EQ(lines[1].text, " Total Horz. Load = 0.000 lbs. ");
+    EXPECT_EQ(lines[2].text, " Total Vert. Load = 2.000 lbs. ");
+    EXPECT_EQ(lines[3].text, " Structure Weight = 0.454 grams ");
+}
+
+TEST(AnalyzeCommand, NoAppliedLoadReadOutWithoutABreakingLoad) {
+    // Loads on fixed joints only: the load steps look the same with Calculate Maximum on as off.
+    auto pictures = [](int16_t calculateMaximum) {
+        Model start = PlainLoadModel();
+        start.settings.CalculateMaximum = calculateMaximum;
+        PutJoint(start, 107, 330, SupportFixed);
+        PutJoint(start, 227, 330, SupportFixed);
+        PutMember(start, 1, 2);
+        PutLoad(start, 2, 0, -1.0f);
+        AnalyzeRun run(start);
+        run.Analyze();
+        EXPECT_EQ(run.model.LoadFactor, 0.0f);
+        return run.platform.AreaFrames();
+    };
+    const auto off = pictures(0), on = pictures(1);
+    ASSERT_EQ(on.size(), off.size());
+    for (size_t i = 0; i < on.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(on[i].picture == off[i].picture);
+    }
+}
+
 TEST(AppliedLoad, ReadOutInPoundsOrNewtonsAndPounds) {
     Model model;
     model.LoadFactor = 2.5f;

@@ -151,3 +151,19 @@ TEST(ResultsReport, SevenMembersHaveNoRepeatedHeading) {
     for (size_t at = 0; (at = text.find(EnglishUnits, at)) != std::string::npos; ++at) ++count;
     EXPECT_EQ(count, 1u);
 }
+
+TEST(ResultsReport, NoStressedMemberWithCalculateMaximumGivesTheVerdictAndLoadTotals) {
+    // Both joints fixed and self-weight off: no member carries anything, so there is no
+    // breaking load; the report keeps the layout of Calculate Maximum off.
+    auto model = ModelFromText(CrLf({"GANTRYWORK DATA FILE", "1 2 1 1 117", "1 67 370 1 1 1", "2 147 370 1 1 1",
+                                     "1 1 2 0 0.015625 2.000000 136", "3 1 0 0 0", "3 2 0 -1 0.5"}) +
+                               "4");
+    model->settings.CalculateMaximum = 1;
+    model->settings.IncludeMemberWeight = 0;
+    ASSERT_EQ(RunAnalysis(*model).outcome, AnalysisOutcome::Analysed);
+    const std::vector<std::string> lines = Lines(BuildResultsReport(*model, FixedLocalTime()));
+    EXPECT_EQ(lines[2], "*** Structure Held ***");
+    EXPECT_EQ(lines[4], "Total Horz. Load =  0.50 lbs.");
+    EXPECT_EQ(lines[5], "Total Vert. Load =  1.00 lbs.");
+    EXPECT_EQ(lines[6], " ");
+}
