@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "render/BitmapFont.h"
@@ -24,9 +25,32 @@ void PlotPixel(Canvas &canvas, int x, int y, Pixel colour) {
     if (canvas.clip.Contains(x, y)) canvas.image.Row(y)[x] = colour;
 }
 
+namespace {
+
+// A run of pixels of one colour, two at a time: the compiler leaves a plain fill unvectorised.
+void FillRun(Pixel *run, int count, Pixel colour) {
+    const uint64_t pair = static_cast<uint64_t>(colour) << 32 | colour;
+    int i = 0;
+    for (; i + 2 <= count; i += 2) std::memcpy(run + i, &pair, sizeof pair);
+    if (i < count) run[i] = colour;
+}
+
+}  // namespace
+
 void FillRect(Canvas &canvas, Rect area, Pixel colour) {
     const Rect r = Intersect(area, canvas.clip);
-    for (int y = r.top; y < r.bottom; ++y) std::fill(canvas.image.Row(y) + r.left, canvas.image.Row(y) + r.right, colour);
+    const int width = r.Width();
+    if (width <= 0 || r.Height() <= 0) return;
+    Pixel *first = canvas.image.Row(r.top) + r.left;
+    if (width == 1) {
+        // A vertical line: one pixel a row.
+        for (int y = r.top; y < r.bottom; ++y) canvas.image.Row(y)[r.left] = colour;
+        return;
+    }
+    FillRun(first, width, colour);
+    // The other rows copy the first, which is quicker than filling each.
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        std::memcpy(canvas.image.Row(y) + r.left, first, static_cast<size_t>(width) * sizeof(Pixel));
 }
 
 namespace {
@@ -61,11 +85,19 @@ void DrawLine(Canvas &canvas, int x1, int y1, int x2, int y2, Pixel pen, int pen
     }
     const int dx = bx - ax, dy = std::abs(by - ay), sy = by >= ay ? 1 : -1;
     const int steps = std::max(dx, dy);
+    // Leaving out the end point: the first step when swapped, else the last.
+    const int firstDrawn = swapped ? 1 : 0, lastDrawn = swapped ? steps : steps - 1;
+    const Rect &clip = canvas.clip;
+    // A thin line wholly inside the clip needs no test per pixel.
+    const bool inside = penWidth <= 1 && ax >= clip.left && bx < clip.right && std::min(ay, by) >= clip.top &&
+                        std::max(ay, by) < clip.bottom;
     int x = ax, y = ay;
     int error = 0;
     for (int i = 0; i <= steps; ++i) {
-        const bool isEnd = swapped ? i == 0 : i == steps;
-        if (!isEnd) PlotPen(canvas, x, y, pen, penWidth);
+        if (i >= firstDrawn && i <= lastDrawn) {
+            if (inside) canvas.image.Row(y)[x] = pen;
+            else PlotPen(canvas, x, y, pen, penWidth);
+        }
         if (dx >= dy) {
             ++x;
             error += 2 * dy;
@@ -86,47 +118,84 @@ void DrawLine(Canvas &canvas, int x1, int y1, int x2, int y2, Pixel pen, int pen
 
 void DrawClosedPath(Canvas &canvas, std::span<const CanvasPoint> points, Pixel pen, int penWidth) {
     for (size_t i = 0; i < points.size(); ++i) {
-        const CanvasPoint a = points[i], b = points[(i + 1) % points.size()];
+        const CanvasPoint a = points[i], b = points[i + 1 == points.size() ? 0 : i + 1];
         DrawLine(canvas, a.x, a.y, b.x, b.y, pen, penWidth);
     }
 }
 
-void DrawPolygon(Canvas &canvas, std::span<const CanvasPoint> points, Pixel pen, int penWidth, Pixel fill) {
-    if (points.size() < 2) return;
+namespace {
+
+// A polygon side that is not horizontal, in the numbers the crossing is computed from.
+struct PolygonEdge {
+    int lo, hi;             // rows y with lo <= y < hi have their centre on the side
+    double ax, ay, ex, ey;  // the first corner and the side's extent
+};
+
+// Even-odd fill by pixel centres: on row y the crossings of the centre line y + 0.5 with the
+// sides, sorted, bound the runs of pixels whose centres lie between a pair of crossings.
+// edges and crossings have room for one entry per corner.
+void FillEvenOdd(Canvas &canvas, std::span<const CanvasPoint> points, Pixel fill, PolygonEdge *edges,
+                 double *crossings) {
+    size_t edgeCount = 0;
     int top = points[0].y, bottom = points[0].y;
-    for (const CanvasPoint &p : points) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CanvasPoint a = points[i], b = points[i + 1 == points.size() ? 0 : i + 1];
+        top = std::min(top, a.y);
+        bottom = std::max(bottom, a.y);
+        if (a.y == b.y) continue;
+        edges[edgeCount++] = {std::min(a.y, b.y), std::max(a.y, b.y), static_cast<double>(a.x), static_cast<double>(a.y),
+                              static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y)};
     }
     top = std::max(top, canvas.clip.top);
     bottom = std::min(bottom, canvas.clip.bottom);
-    std::vector<double> crossings;
     for (int y = top; y < bottom; ++y) {
         const double yc = y + 0.5;
-        crossings.clear();
-        for (size_t i = 0; i < points.size(); ++i) {
-            const CanvasPoint a = points[i], b = points[(i + 1) % points.size()];
-            if (a.y == b.y) continue;
-            const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-            if (yc < lo || yc >= hi) continue;
-            crossings.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+        size_t count = 0;
+        for (size_t e = 0; e < edgeCount; ++e) {
+            const PolygonEdge &edge = edges[e];
+            if (y < edge.lo || y >= edge.hi) continue;
+            const double x = edge.ax + (yc - edge.ay) * edge.ex / edge.ey;
+            size_t at = count++;
+            for (; at > 0 && crossings[at - 1] > x; --at) crossings[at] = crossings[at - 1];
+            crossings[at] = x;
         }
-        std::sort(crossings.begin(), crossings.end());
-        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        Pixel *row = canvas.image.Row(y);
+        for (size_t i = 0; i + 1 < count; i += 2) {
             // Pixels whose centres lie between the two crossings.
             const int from = std::max(static_cast<int>(std::ceil(crossings[i] - 0.5)), canvas.clip.left);
             const int to = std::min(static_cast<int>(std::ceil(crossings[i + 1] - 0.5)), canvas.clip.right);
-            if (from < to) std::fill(canvas.image.Row(y) + from, canvas.image.Row(y) + to, fill);
+            if (from < to) FillRun(row + from, to - from, fill);
         }
+    }
+}
+
+}  // namespace
+
+void DrawPolygon(Canvas &canvas, std::span<const CanvasPoint> points, Pixel pen, int penWidth, Pixel fill) {
+    if (points.size() < 2) return;
+    // Members have 4 corners and bent bars 64; larger shapes take the heap.
+    if (points.size() <= 64) {
+        PolygonEdge edges[64];
+        double crossings[64];
+        FillEvenOdd(canvas, points, fill, edges, crossings);
+    } else {
+        std::vector<PolygonEdge> edges(points.size());
+        std::vector<double> crossings(points.size());
+        FillEvenOdd(canvas, points, fill, edges.data(), crossings.data());
     }
     DrawClosedPath(canvas, points, pen, penWidth);
 }
 
 void DrawPolygon(Canvas &canvas, std::span<const PixelPoint> points, Pixel pen, int penWidth, Pixel fill) {
-    std::vector<CanvasPoint> corners;
-    corners.reserve(points.size());
-    for (const PixelPoint &p : points) corners.push_back({p.x, p.y});
-    DrawPolygon(canvas, corners, pen, penWidth, fill);
+    CanvasPoint fixed[64];
+    std::vector<CanvasPoint> heap;
+    CanvasPoint *corners = fixed;
+    if (points.size() > 64) {
+        heap.resize(points.size());
+        corners = heap.data();
+    }
+    for (size_t i = 0; i < points.size(); ++i) corners[i] = {points[i].x, points[i].y};
+    DrawPolygon(canvas, std::span<const CanvasPoint>(corners, points.size()), pen, penWidth, fill);
 }
 
 void DrawEllipse(Canvas &canvas, Rect box, Pixel pen, int penWidth, Pixel fill) {
