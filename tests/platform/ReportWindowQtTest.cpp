@@ -1,0 +1,297 @@
+// The report windows, the clipboard picture and PDF printing on Qt's offscreen platform;
+// the PDF files are read back with poppler-utils.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <array>
+#include <cstdio>
+
+#include "QtTestSupport.h"
+#include "analysis/AnalysisFixtures.h"
+#include "io/PrintJob.h"
+#include "platform/qt/PdfPrintSurface.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/ReportWindowWidgets.h"
+#include "render/Glyphs.h"
+#include "support/ImageMagick.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Standard output of a shell command; the test fails when it does not exit with 0.
+std::string RunTool(const std::string &command) {
+    std::string output;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return output;
+    }
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+int PdfPages(const std::filesystem::path &pdf) {
+    const std::string info = RunTool("pdfinfo '" + pdf.string() + "'");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// The character pitch of the printed font in points, from the first word's box.
+double PdfPitch(const std::filesystem::path &pdf) {
+    const std::string box = RunTool("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -");
+    const size_t word = box.find("<word xMin=\"");
+    if (word == std::string::npos) return 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::sscanf(box.c_str() + word, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xMin, &yMin, &xMax, &yMax);
+    const size_t text = box.find('>', word) + 1;
+    const size_t length = box.find('<', text) - text;
+    return (xMax - xMin) / static_cast<double>(length);
+}
+
+// The page's text laid out at the font's own pitch, so runs of spaces come out as printed.
+std::string PdfText(const std::filesystem::path &pdf, int page) {
+    const std::string p = std::to_string(page);
+    const std::string pitch = std::to_string(PdfPitch(pdf));
+    return RunTool("pdftotext -layout -fixed " + pitch + " -f " + p + " -l " + p + " '" + pdf.string() + "' -");
+}
+
+// The non-empty lines of a text, trailing spaces and form feeds dropped.
+std::vector<std::string> TextLines(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\f' || line.back() == '\r')) line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+        start = end + 1;
+    }
+    // The left margin is the same for every line.
+    size_t margin = std::string::npos;
+    for (const std::string &line : lines) margin = std::min(margin, line.find_first_not_of(' '));
+    for (std::string &line : lines) line.erase(0, margin);
+    return lines;
+}
+
+bool Dark(Pixel p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128; }
+
+void Activate(QWidget *window) {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+}
+
+std::vector<std::string> MenuCaptions(QMainWindow *window) {
+    std::vector<std::string> captions;
+    for (QAction *top : window->menuBar()->actions()) {
+        captions.push_back(top->text().toStdString());
+        for (QAction *item : top->menu()->actions()) captions.push_back(item->text().toStdString());
+    }
+    return captions;
+}
+
+}  // namespace
+
+TEST(ReportWindowQt, EachWindowOpensOnceWithItsTitleMenusAndFont) {
+    WindowFixture f;
+    struct Case {
+        int16_t command;
+        ReportKind kind;
+        const char *title;
+        std::vector<std::string> captions;
+    } cases[] = {
+        {304, ReportKind::Data, "Gantrywork - Data",
+         {"&File", "Print Model ...", "Print Data ...", "Close Data", "&Edit", "Cut", "Copy", "Paste", "Select All"}},
+        {230, ReportKind::Results, "Gantrywork - Results",
+         {"&File", "Print Model ...", "Print Results ...", "Close Results", "&Edit", "Cut", "Copy", "Paste", "Select All"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        f.window->RunMenuCommand(c.command);
+        ReportWindowWidget *report = f.window->Report(c.kind);
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->isVisible());
+        EXPECT_EQ(report->windowTitle().toStdString(), c.title);
+        EXPECT_FALSE(report->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(report->windowFlags() & Qt::WindowTitleHint);
+        EXPECT_EQ(report->parentWidget(), f.window.get());
+        EXPECT_EQ(MenuCaptions(report), c.captions);
+        QPlainTextEdit *edit = report->Edit();
+        EXPECT_TRUE(QFontInfo(edit->font()).fixedPitch());
+        EXPECT_EQ(edit->font().pointSize(), 9);
+        EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_FALSE(edit->isReadOnly());
+        f.window->RunMenuCommand(c.command);
+        EXPECT_EQ(f.window->Report(c.kind), report) << "at most one window";
+    }
+}
+
+TEST(ReportWindowQt, ActivationRebuildsAndCloseComesFromMenuOrWindowManager) {
+    WindowFixture f;
+    f.window->RunMenuCommand(304);
+    ReportWindowWidget *report = f.window->Report(ReportKind::Data);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->Edit()->toPlainText().startsWith(QStringLiteral("Gantrywork - Numerical Data\n \n")));
+    EXPECT_FALSE(report->Edit()->toPlainText().contains(QStringLiteral("\n 001")));
+
+    // A joint at x 387 (9.00 inches) appears once the window is activated again.
+    MarkStructureChanged(f.app->model.settings);
+    PutJoint(f.app->model, 387, 250);
+    f.window->RunMenuCommand(304);
+    EXPECT_FALSE(report->Edit()->toPlainText().contains(QStringLiteral("\n 001       9.00")));
+    Activate(report);
+    EXPECT_TRUE(report->Edit()->toPlainText().contains(QStringLiteral("\n 001       9.00")));
+
+    // The window manager's close acts as Close Data.
+    report->close();
+    EXPECT_FALSE(f.app->reports.data.open);
+    EXPECT_EQ(f.window->Report(ReportKind::Data), nullptr);
+
+    f.window->RunMenuCommand(304);
+    report = f.window->Report(ReportKind::Data);
+    ASSERT_NE(report, nullptr);
+    report->Action(300)->trigger();
+    EXPECT_FALSE(f.app->reports.data.open);
+    EXPECT_EQ(f.window->Report(ReportKind::Data), nullptr);
+}
+
+TEST(ReportWindowQt, SelectAllAndCopyPutTheTextOnTheClipboard) {
+    WindowFixture f;
+    f.window->RunMenuCommand(304);
+    ReportWindowWidget *report = f.window->Report(ReportKind::Data);
+    ASSERT_NE(report, nullptr);
+    QApplication::clipboard()->clear();
+    report->Action(303)->trigger();   // Select All
+    report->Action(302)->trigger();   // Copy
+    EXPECT_EQ(QApplication::clipboard()->text(), report->Edit()->toPlainText());
+    // Cut takes the selection out; Paste puts it back.
+    report->Action(301)->trigger();
+    EXPECT_TRUE(report->Edit()->toPlainText().isEmpty());
+    report->Action(305)->trigger();
+    EXPECT_EQ(report->Edit()->toPlainText(), QApplication::clipboard()->text());
+    // Print Data goes to the core, which prints the rebuilt report.
+    report->Action(299)->trigger();
+    ASSERT_EQ(f.platform.printed.size(), 1u);
+    EXPECT_EQ(f.platform.printed[0].calls[0].text, "Gantrywork Data");
+}
+
+TEST(ReportWindowQt, ClipboardImageIsTheBackBuffer) {
+    EnsureQtApplication();
+    QtPlatform platform;
+    Image picture(634, 436, WhitePixel);
+    for (int x = 0; x < 634; ++x) picture.Set(x, x % 436, MakePixel(x % 256, 40, 200));
+    platform.PutImageOnClipboard(picture);
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.width(), 634);
+    ASSERT_EQ(copied.height(), 436);
+    int differing = 0;
+    for (int y = 0; y < 436; ++y)
+        for (int x = 0; x < 634; ++x)
+            if ((copied.pixel(x, y) & 0xFFFFFFu) != picture.At(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "no text is placed";
+}
+
+TEST(PdfPrinting, SixtySixLinesGiveTwoPagesWithTheLastAloneOnTop) {
+    EnsureQtApplication();
+    ScratchDir dir;
+    const auto pdf = dir / "report.pdf";
+    std::string text;
+    for (int n = 1; n <= 66; ++n) text += "Line " + std::to_string(n) + (n == 2 ? "  with  spaces" : "") + "\r\n";
+    auto surface = OpenPdfPrintSurface(pdf.string());
+    ASSERT_EQ(PrintReportDocument(*surface, "Gantrywork Data", text), 0);
+    surface.reset();
+
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_NE(RunTool("pdfinfo '" + pdf.string() + "'").find("Gantrywork Data"), std::string::npos);
+    const std::vector<std::string> first = TextLines(PdfText(pdf, 1));
+    ASSERT_EQ(first.size(), 65u);
+    EXPECT_EQ(first[0], "Line 1");
+    EXPECT_EQ(first[1], "Line 2  with  spaces");
+    EXPECT_EQ(first[64], "Line 65");
+    EXPECT_EQ(TextLines(PdfText(pdf, 2)), std::vector<std::string>{"Line 66"});
+    // The line's cell starts 0.44 inch (31.7 points) below the top and 0.5 inch from the left.
+    const std::string box = RunTool("pdftotext -bbox -f 2 -l 2 '" + pdf.string() + "' -");
+    const size_t word = box.find("<word xMin=\"");
+    ASSERT_NE(word, std::string::npos);
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    ASSERT_EQ(std::sscanf(box.c_str() + word, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xMin, &yMin,
+                          &xMax, &yMax),
+              4);
+    EXPECT_NEAR(xMin, 36.0, 2.0);
+    EXPECT_GT(yMin, 30.0);
+    EXPECT_LT(yMax, 31.7 + 10.1 + 1.0);   // within the 14-unit (10.1 point) cell
+}
+
+TEST(PdfPrinting, EmptyStructureDrawingHasOnlyTheTwoHeadingLines) {
+    EnsureQtApplication();
+    ScratchDir dir;
+    const auto pdf = dir / "drawing.pdf";
+    Model model;
+    auto surface = OpenPdfPrintSurface(pdf.string());
+    ASSERT_EQ(PrintDrawingDocument(*surface, model, LoadGlyphImages(), "/class/empty.gwd"), 0);
+    surface.reset();
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(TextLines(PdfText(pdf, 1)),
+              (std::vector<std::string>{"Gantrywork - Structure Drawing", "File Path  - /class/empty.gwd"}));
+}
+
+TEST(PdfPrinting, DownwardLoadOnAHingePrintsTheHingeAndOneArrowToTheRight) {
+    EnsureQtApplication();
+    ScratchDir dir;
+    const auto pdf = dir / "hinge.pdf";
+    Model model;
+    model.JointCount = 1;
+    model.JointTable[1].x = 67;
+    model.JointTable[1].y = 370;
+    model.JointTable[1].support = SupportHinge;
+    model.LoadTable[1].fy = -2.0f;
+    auto surface = OpenPdfPrintSurface(pdf.string());
+    ASSERT_EQ(PrintDrawingDocument(*surface, model, LoadGlyphImages(), ""), 0);
+    surface.reset();
+
+    // At 100 dots per inch one dot is one page unit: page (x, y) is dot (x + 75, 30 - y).
+    RunTool("pdftoppm -r 100 -png -singlefile '" + pdf.string() + "' '" + (dir / "hinge").string() + "'");
+    const Image page = ReadPictureWithImageMagick(dir / "hinge.png");
+    const int jointX = 585 + 75, jointY = 30 + 919;   // the joint prints at page (585, -919)
+    int left = page.Width(), right = -1, top = page.Height(), bottom = -1;
+    for (int y = 80; y < page.Height(); ++y) {   // below the headings
+        for (int x = 0; x < page.Width(); ++x) {
+            if (!Dark(page.At(x, y))) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    // The hinge reaches 7 units left of the joint and 23 right; the arrow's head 37 right.
+    EXPECT_GE(left, jointX - 9);
+    EXPECT_GE(right, jointX + 33);
+    EXPECT_LE(right, jointX + 38);
+    EXPECT_GE(top, jointY - 16);
+    EXPECT_LE(bottom, jointY + 17);
+    // Beyond the hinge only the arrow prints, level with the joint.
+    int arrowRows = 0;
+    for (int y = jointY - 8; y <= jointY + 8; ++y)
+        if (Dark(page.At(jointX + 30, y))) ++arrowRows;
+    EXPECT_GE(arrowRows, 1);
+    EXPECT_LE(arrowRows, 9);
+}
+
+TEST(PdfPrinting, FileThatCannotBeWrittenIsAFailure) {
+    EnsureQtApplication();
+    ScratchDir dir;
+    auto surface = OpenPdfPrintSurface((dir / "missing" / "report.pdf").string());
+    EXPECT_EQ(PrintReportDocument(*surface, "Gantrywork Data", "x\r\n"), 1);
+}
