@@ -1,5 +1,6 @@
 // One CSV row per analysed file: the verdict, breaking load, weight, efficiency and the
 // governing member, the figures a model-bridge contest ranks by.
+#include <cmath>
 #include <iterator>
 
 #include "cli/AnalysisOutput.h"
@@ -29,7 +30,8 @@ int GoverningMember(const Model &model) {
 }
 
 const char *GoverningMode(const Member &member) {
-    const float bending = member.ratio - member.axialRatio;
+    // The bending part as the rating forms it, not ratio - axialRatio, whose rounding can tip a tie.
+    const float bending = member.Mu != 0 ? std::fabs(member.maxMoment / member.Mu) : 0.0f;
     if (bending > member.axialRatio) return "bending";
     if (member.axialForce > 0) return "tension";
     return member.effectiveLength <= member.crushLength ? "crushing" : "buckling";
