@@ -23,5 +23,4 @@ void MarkResultsAvailable(App &app) {
     SetMenuItemCaption(app.menus, 230, "View Results");
     EnableMenuItem(app.menus, 230, true);
     CheckMenuItem(app.menus, 230, false);
-    KeepResultsReport(app);
 }

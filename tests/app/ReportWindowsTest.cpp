@@ -88,6 +88,22 @@ TEST(ReportWindows, ResultsWindowRecomputesLengthsWithoutMovingTheDisplayedJoint
     EXPECT_TRUE(Has(app.reports.results.text, "\r\n 001   BAL4D1     5.00"));
 }
 
+TEST(ReportWindows, ResultsOfAHeldOrFailedRunAreKeptForAfterAnEdit) {
+    for (int16_t maximum : {0, 1}) {
+        SCOPED_TRACE(maximum == 1 ? "failed at the breaking load" : "held");
+        TriangleApp t;
+        App &app = *t.app;
+        app.model.settings.CalculateMaximum = maximum;
+        RunCommand(app, 122);
+        ASSERT_EQ(app.model.StructureFailed, maximum);
+        MarkStructureChanged(app.model.settings);
+        RemoveMember(app.model, 1);
+        RunCommand(app, 230);   // never shown before the edit
+        EXPECT_TRUE(Has(app.reports.results.text, "\r\n 003 "));
+        EXPECT_TRUE(Has(app.reports.results.text, maximum == 1 ? "*** Structure Failed ***" : "*** Structure Held ***"));
+    }
+}
+
 TEST(ReportWindows, AfterAnEditTheResultsOfTheLastAnalysisStay) {
     TriangleApp t;
     App &app = *t.app;
