@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTimer>
 #include <QScrollBar>
 #include <array>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "io/PrintJob.h"
 #include "platform/qt/PdfPrintSurface.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtPrintSurface.h"
 #include "platform/qt/ReportWindowWidgets.h"
 #include "render/Glyphs.h"
 #include "support/ImageMagick.h"
@@ -294,4 +297,33 @@ TEST(PdfPrinting, FileThatCannotBeWrittenIsAFailure) {
     ScratchDir dir;
     auto surface = OpenPdfPrintSurface((dir / "missing" / "report.pdf").string());
     EXPECT_EQ(PrintReportDocument(*surface, "Gantrywork Data", "x\r\n"), 1);
+}
+
+TEST(PdfPrinting, PrinterPathWritesTheDocumentUnderItsName) {
+    EnsureQtApplication();
+    ScratchDir dir;
+    const auto pdf = dir / "printer.pdf";
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf.string()));
+    QtPrintSurface surface(std::move(printer));
+    std::string text;
+    for (int n = 1; n <= 131; ++n) text += " \r\n";
+    ASSERT_EQ(PrintReportDocument(surface, "Gantrywork Results", text), 0);
+    EXPECT_EQ(PdfPages(pdf), 3);   // 65 + 65 + 1 blank lines of one space
+    EXPECT_NE(RunTool("pdfinfo '" + pdf.string() + "'").find("Gantrywork Results"), std::string::npos);
+}
+
+TEST(PdfPrinting, CancelledPrintDialogGivesNoDevice) {
+    EnsureQtApplication();
+    QtPlatform platform;
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&dialogSeen] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogSeen = true;
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        }
+    });
+    EXPECT_EQ(platform.AskPrinter(), nullptr);
+    EXPECT_TRUE(dialogSeen);
 }
