@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 #include <QScrollBar>
@@ -157,7 +158,9 @@ TEST(ReportWindowQt, ActivationRebuildsAndCloseComesFromMenuOrWindowManager) {
     EXPECT_TRUE(report->Edit()->toPlainText().contains(QStringLiteral("\n 001       9.00")));
 
     // The window manager's close acts as Close Data.
-    report->close();
+    QPointer<ReportWindowWidget> closing = report;
+    EXPECT_TRUE(report->close());
+    EXPECT_FALSE(closing->isVisible());
     EXPECT_FALSE(f.app->reports.data.open);
     EXPECT_EQ(f.window->Report(ReportKind::Data), nullptr);
 

@@ -96,11 +96,11 @@ bool ReportWindowWidget::event(QEvent *event) {
 }
 
 void ReportWindowWidget::closeEvent(QCloseEvent *event) {
-    if (closingFromCore_) {
+    // A close button the window manager adds all the same acts as the window's Close item;
+    // the core then closes the window (unless it is busy).
+    if (!closingFromCore_) run_(ReportWindowMenu(kind_)[2].id);
+    if (closingFromCore_)
         event->accept();
-        return;
-    }
-    // A close button the window manager adds all the same acts as the window's Close item.
-    event->ignore();
-    run_(ReportWindowMenu(kind_)[2].id);
+    else
+        event->ignore();
 }
