@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "QtTestSupport.h"
 #include "app/CommandIds.h"
@@ -119,6 +120,19 @@ TEST(MainWindow, TitleAndFixedSize) {
     EXPECT_EQ(f.window->minimumSize(), f.window->maximumSize());
     EXPECT_FALSE(f.window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(f.window->windowIcon().isNull());
+}
+
+// A resize the window system forces on the window (a frame drag where the size hints are not
+// honoured) snaps back to the fixed size.
+TEST(MainWindow, AForcedResizeSnapsBack) {
+    WindowFixture f;
+    const QSize fixed = f.window->size();
+    f.window->move(50, 40);
+    f.window->windowHandle()->resize(800, 600);
+    for (int i = 0; i < 50 && f.window->windowHandle()->size() != fixed; ++i) QTest::qWait(10);
+    EXPECT_EQ(f.window->windowHandle()->size(), fixed);
+    EXPECT_EQ(f.window->size(), fixed);
+    EXPECT_EQ(f.window->pos(), QPoint(0, 0));
 }
 
 TEST(MainWindow, TheCanvasShowsTheWindowSurfaceOneToOne) {

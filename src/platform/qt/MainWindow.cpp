@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "app/App.h"
@@ -179,6 +180,24 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         report = nullptr;
     }
     event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (sizeLockHooked_ || windowHandle() == nullptr) return;
+    sizeLockHooked_ = true;
+    // The size lock: where the window system resizes the window in spite of its fixed size (a
+    // frame drag without size hints), it goes back to the top left at its own size.
+    auto snapBack = [this] {
+        if (windowHandle()->size() == minimumSize() || (windowState() & Qt::WindowMinimized)) return;
+        QMetaObject::invokeMethod(this, [this] {
+            if (windowHandle()->size() == minimumSize()) return;
+            resize(minimumSize());   // the layout fixes minimum and maximum to the one size
+            move(0, 0);
+        }, Qt::QueuedConnection);
+    };
+    connect(windowHandle(), &QWindow::widthChanged, this, snapBack);
+    connect(windowHandle(), &QWindow::heightChanged, this, snapBack);
 }
 
 void MainWindow::changeEvent(QEvent *event) {

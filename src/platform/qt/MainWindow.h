@@ -43,6 +43,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void SyncDialog(EditorDialogKind kind, bool open);
@@ -61,4 +62,5 @@ private:
     uint32_t reportRevision_ = ~0u;
     std::array<ReportWindowWidget *, 2> reports_{};
     bool closeApproved_ = false;
+    bool sizeLockHooked_ = false;
 };
