@@ -18,6 +18,8 @@
 
 #include "QtTestSupport.h"
 #include "analysis/AnalysisFixtures.h"
+#include "app/Commands.h"
+#include "app/Redraw.h"
 #include "io/PrintJob.h"
 #include "platform/qt/PdfPrintSurface.h"
 #include "platform/qt/QtPlatform.h"
@@ -192,21 +194,30 @@ TEST(ReportWindowQt, SelectAllAndCopyPutTheTextOnTheClipboard) {
     EXPECT_EQ(f.platform.printed[0].calls[0].text, "Gantrywork Data");
 }
 
-TEST(ReportWindowQt, ClipboardImageIsTheBackBuffer) {
+TEST(ReportWindowQt, CopyToClipboardPlacesTheBackBufferAsAnImage) {
     EnsureQtApplication();
     QtPlatform platform;
-    Image picture(634, 436, WhitePixel);
-    for (int x = 0; x < 634; ++x) picture.Set(x, x % 436, MakePixel(x % 256, 40, 200));
-    platform.PutImageOnClipboard(picture);
+    auto app = std::make_unique<App>(platform);
+    PutJoint(app->model, 107, 330, SupportHinge);
+    PutJoint(app->model, 307, 330, SupportHorizontalRoller);
+    PutMember(app->model, 1, 2);
+    FullRedraw(*app);
+    QApplication::clipboard()->setText(QStringLiteral("old text"));
+    RunCommand(*app, 176);
+    const Image &picture = app->drawing.BackBuffer;
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.width(), 634);
     ASSERT_EQ(copied.height(), 436);
-    int differing = 0;
-    for (int y = 0; y < 436; ++y)
-        for (int x = 0; x < 634; ++x)
+    int differing = 0, coloured = 0;
+    for (int y = 0; y < 436; ++y) {
+        for (int x = 0; x < 634; ++x) {
             if ((copied.pixel(x, y) & 0xFFFFFFu) != picture.At(x, y)) ++differing;
+            if (picture.At(x, y) != WhitePixel) ++coloured;
+        }
+    }
     EXPECT_EQ(differing, 0);
-    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "no text is placed";
+    EXPECT_GT(coloured, 1000) << "grid, rulers, member and supports";
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the clipboard is emptied; no text is placed";
 }
 
 TEST(PdfPrinting, SixtySixLinesGiveTwoPagesWithTheLastAloneOnTop) {
