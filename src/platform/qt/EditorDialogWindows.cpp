@@ -17,7 +17,7 @@ constexpr double UnitX = 1.75;
 constexpr double UnitY = 1.75;
 
 // Room a label or button needs beyond its text, in pixels.
-constexpr int TextPadding = 4;
+constexpr int TextPadding = 8;
 
 }  // namespace
 
