@@ -73,9 +73,10 @@ std::string StructureFromBytes(Bytes &in) {
     return text + "4";
 }
 
+// Prints the text of a finding on standard error.
 bool Finite(const std::string &text) {
     for (const char *word : {"nan", "NAN", "inf", "INF", "NaN", "Inf"}) {
-        if (text.find(word) != std::string::npos) return false;
+        if (text.find(word) != std::string::npos) return std::fprintf(stderr, "%s\n", text.c_str()) < 0;
     }
     return true;
 }
@@ -110,7 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     model->settings.CalculateMaximum = in.Next() % 2;
     model->settings.IncludeMemberWeight = in.Next() % 2;
     std::string reason;
-    if (ReadStructureText(*model, file, &reason) != 0) std::abort();   // every file made here is valid
+    // Every file made here is valid, unless its loads add up beyond a float.
+    if (ReadStructureText(*model, file, &reason) != 0) {
+        if (reason != "the loads add up beyond the range of the program's numbers") std::abort();
+        return 0;
+    }
     const AnalysisResult result = RunAnalysis(*model);
     if (result.outcome != AnalysisOutcome::Refused && !FiniteModel(*model, result.outcome == AnalysisOutcome::Analysed)) {
         std::fprintf(stderr, "outcome %d, load factor %g, file:\n%s\n", static_cast<int>(result.outcome),

@@ -220,6 +220,15 @@ public:
         for (int16_t m = 1; m <= memberCount; ++m) ReadMember(model, m);
         model.KeepFileEffectiveLengths = 0;
         for (int16_t j = 1; j <= jointCount; ++j) ReadLoad(model, j);
+        // The reports print the totals of the loads, summed as ComputeLoadTotals sums them.
+        float vertical = 0, horizontal = 0;
+        for (int16_t j = 1; j <= jointCount; ++j) {
+            vertical += std::fabs(model.LoadTable[j].fy);
+            horizontal += std::fabs(model.LoadTable[j].fx);
+        }
+        if (!std::isfinite(vertical) || !std::isfinite(horizontal)) {
+            throw Rejection{"the loads add up beyond the range of the program's numbers"};
+        }
     }
 
 private:

@@ -187,6 +187,8 @@ TEST(FileLimits, CountsBeyondTheTablesAndJointReferencesOutsideAreRefused) {
          "the file ends before the joint of load line 98"},   // the end tag "4" reads as its tag
         {"load beyond a float", [](StructureText &s) { s.loads[60].fy = "-1e39"; },
          "line 362, \"-1e39\": the vertical force of load line 61 is beyond the range of the program's numbers"},
+        {"loads adding up beyond a float", [](StructureText &s) { s.loads[3].fx = s.loads[4].fx = "-3.4e38"; },
+         "the loads add up beyond the range of the program's numbers"},
         {"length not a number", [](StructureText &s) { s.members[9].effectiveLength = "nan"; },
          "line 111, \"nan\": the effective length of member line 10 is not a decimal number"},
     };
