@@ -20,9 +20,9 @@ inline std::string Quoted(const std::string &word) {
     return quoted + "'";
 }
 
-// Runs the program with the arguments, in the scratch folder.
-inline CliRun Cli(const ScratchDir &dir, const std::vector<std::string> &arguments) {
-    std::string command = "cd " + Quoted(dir.Path().string()) + " && " + Quoted(BinaryPath("bin/gantrywork-cli").string());
+// Runs the program with the arguments, in the scratch folder, after the shell commands of `setup`.
+inline CliRun Cli(const ScratchDir &dir, const std::vector<std::string> &arguments, const std::string &setup = "") {
+    std::string command = "cd " + Quoted(dir.Path().string()) + " && " + setup + Quoted(BinaryPath("bin/gantrywork-cli").string());
     for (const std::string &argument : arguments) command += " " + Quoted(argument);
     command += " >cli.out 2>cli.err";
     const int raw = std::system(command.c_str());

@@ -1,12 +1,14 @@
 // The PDF print device.
 #include "platform/qt/PdfPrintSurface.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cstdio>
 
+#include "io/AtomicFile.h"
 #include "platform/qt/QtPrintSurface.h"
 
 namespace {
@@ -28,17 +30,30 @@ struct GuiApplicationHolder {
     std::unique_ptr<QGuiApplication> application;
 };
 
-std::unique_ptr<QPdfWriter> LetterPdfWriter(const std::string &path) {
-    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+// The pages are made in memory and written with the atomic file writer once the document is
+// complete: a failed or abandoned print leaves no half-written PDF and the old file as it was.
+struct PdfBytesHolder {
+    explicit PdfBytesHolder(const std::string &path) : path(path) { buffer.open(QIODevice::WriteOnly); }
+    std::string path;
+    QBuffer buffer;
+};
+
+std::unique_ptr<QPdfWriter> LetterPdfWriter(QBuffer &buffer) {
+    auto writer = std::make_unique<QPdfWriter>(&buffer);
     writer->setResolution(1200);
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer->setCreator(QStringLiteral("Gantrywork v1.77"));
     return writer;
 }
 
-class PdfFileSurface : private GuiApplicationHolder, public QtPrintSurface {
+class PdfFileSurface : private GuiApplicationHolder, private PdfBytesHolder, public QtPrintSurface {
 public:
-    explicit PdfFileSurface(const std::string &path) : QtPrintSurface(LetterPdfWriter(path)) {}
+    explicit PdfFileSurface(const std::string &path) : PdfBytesHolder(path), QtPrintSurface(LetterPdfWriter(buffer)) {}
+    bool EndDoc() override {
+        if (!QtPrintSurface::EndDoc()) return false;
+        const QByteArray &bytes = buffer.data();
+        return WriteFileAtomically(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr) == 0;
+    }
 };
 
 }  // namespace
