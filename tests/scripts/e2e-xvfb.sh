@@ -74,6 +74,9 @@ menu alt+s h; click_at 107 370      # Supports, Add Hinge
 menu alt+s r; click_at 227 370      # Supports, Add Horizontal Roller
 menu alt+l d; click_at 167 290      # Loads, Vertical Down
 shot before
+# A cancelled file dialog gives the keyboard back to the window, even without a window manager:
+# the Analyze below arrives by keys.
+menu alt+f d; menu Escape           # File, Export as DXF, cancelled
 menu alt+a a                        # Analysis, Analyze
 
 # The load steps, the collapse and the pause before the summary take some seconds.

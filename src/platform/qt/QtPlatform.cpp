@@ -70,7 +70,12 @@ MessageAnswer QtPlatform::ShowMessage(const std::string &text, const std::string
     }
     // The wait cursor of a running command must not hide the buttons' pointer.
     if (waitCursorShown_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    // Without a window manager nothing gives a new window the keyboard: the box takes it, and
+    // the main window takes it back afterwards.
+    box.show();
+    box.activateWindow();
     int result = box.exec();
+    ReturnFocus();
     if (waitCursorShown_) QApplication::restoreOverrideCursor();
     switch (result) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
@@ -82,6 +87,7 @@ MessageAnswer QtPlatform::ShowMessage(const std::string &text, const std::string
 
 std::optional<std::string> QtPlatform::AskOpenPath(FileKind kind, const std::string &proposed) {
     QString path = QFileDialog::getOpenFileName(window_, QString(), QString::fromStdString(proposed), FileFilter(kind));
+    ReturnFocus();
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
@@ -90,8 +96,13 @@ std::optional<std::string> QtPlatform::AskSavePath(FileKind kind, const std::str
     // The program asks about replacing a file itself, once the extension is forced.
     QString path = QFileDialog::getSaveFileName(window_, QString(), QString::fromStdString(proposed), FileFilter(kind),
                                                 nullptr, QFileDialog::DontConfirmOverwrite);
+    ReturnFocus();
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
+}
+
+void QtPlatform::ReturnFocus() {
+    if (window_ != nullptr) window_->activateWindow();
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }

@@ -37,6 +37,7 @@ public:
     void PutImageOnClipboard(const Image &image) override;
 
 private:
+    void ReturnFocus();   // the main window takes the keyboard back after a modal window
     MainWindow *window_ = nullptr;
     QElapsedTimer clock_;
     bool waitCursorShown_ = false;
