@@ -80,3 +80,34 @@ TEST(EditorDialogLayout, EveryTextShowsWholeAndNothingOverlaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the text of a label shows on screen.
+QRect TextPlace(const QLabel *label) {
+    const QFontMetrics metrics(label->font());
+    return QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                               QSize(metrics.horizontalAdvance(label->text()), metrics.height()),
+                               label->geometry());
+}
+
+const QLabel *LabelWithText(const EditorDialogWindow &dialog, const char *text) {
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->text() == QString::fromUtf8(text)) return label;
+    return nullptr;
+}
+
+// The captions and the values they name stand on one line, as the rectangles place them.
+TEST(EditorDialogLayout, MemberPropertiesCaptionsLineUpWithTheirValues) {
+    EnsureQtApplication();
+    EditorDialogWindow dialog(nullptr, EditorDialogKind::MemberProperties, [](bool, const std::string &) {});
+    dialog.Fill(Filled({"MEMB_PROP_ENG", EditorDialogKind::MemberProperties, "Effective Length (in.) :"}));
+    const QLabel *actual = LabelWithText(dialog, "Actual Length :");
+    const QLabel *fixity = LabelWithText(dialog, "Fixity :");
+    ASSERT_NE(actual, nullptr);
+    ASSERT_NE(fixity, nullptr);
+    EXPECT_EQ(TextPlace(actual).top(), TextPlace(dialog.Label(1026)).top());
+    EXPECT_EQ(TextPlace(fixity).top(), TextPlace(dialog.Label(1028)).top());
+}
+
+}  // namespace

@@ -78,7 +78,7 @@ EditorDialogWindow::EditorDialogWindow(QWidget *owner, EditorDialogKind kind,
 
 QLabel *EditorDialogWindow::MakeLabel(const QString &text, QRect units, Qt::Alignment alignment) {
     auto *label = new QLabel(text, this);
-    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAlignment(alignment | Qt::AlignTop);   // static text starts at the top of its rectangle
     Place(label, units);
     return label;
 }
