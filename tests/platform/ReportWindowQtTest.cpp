@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -247,8 +249,47 @@ TEST(PdfPrinting, SixtySixLinesGiveTwoPagesWithTheLastAloneOnTop) {
                           &xMax, &yMax),
               4);
     EXPECT_NEAR(xMin, 36.0, 2.0);
-    EXPECT_GT(yMin, 30.0);
-    EXPECT_LT(yMax, 31.7 + 10.1 + 1.0);   // within the 14-unit (10.1 point) cell
+    EXPECT_NEAR(yMin, 31.7, 0.5);
+    // The font is 14 units (10.1 points) in character height; its cell adds the internal leading.
+    EXPECT_GT(yMax - yMin, 10.1);
+    EXPECT_LT(yMax - yMin, 10.1 * 1.4);
+}
+
+TEST(PdfPrinting, HeadingAndReportFontHaveCharacterHeightLabelFontCellHeight) {
+    // The upright font is 14 units in character height (the em, without internal leading),
+    // so its cell is taller; the turned label font is 14 units in cell height.
+    EnsureQtApplication();
+    const QFont upright = QtPrintSurface::PrintedFont(PrintFont::Upright);
+    const QFont turned = QtPrintSurface::PrintedFont(PrintFont::Turned);
+    EXPECT_TRUE(QFontInfo(upright).fixedPitch());
+    EXPECT_TRUE(QFontInfo(turned).fixedPitch());
+    EXPECT_EQ(QFontInfo(upright).pixelSize(), 14);
+    EXPECT_GT(QFontMetricsF(upright).height(), 14.5);
+    EXPECT_NEAR(QFontMetricsF(turned).height(), 14.0, 0.5);
+
+    // On paper: the boxes poppler gives the words span the font's cell (points, 0.72 a unit).
+    ScratchDir dir;
+    const auto pdf = dir / "fonts.pdf";
+    auto surface = OpenPdfPrintSurface(pdf.string());
+    ASSERT_TRUE(surface->StartDoc("x") && surface->StartPage());
+    surface->SetWindowOrigin(-75, 30);
+    surface->Text({0, -100}, "Upright", PrintFont::Upright);
+    surface->Text({0, -300}, "Turned", PrintFont::Turned);
+    ASSERT_TRUE(surface->EndPage() && surface->EndDoc());
+    surface.reset();
+    const std::string boxes = RunTool("pdftotext -bbox '" + pdf.string() + "' -");
+    auto box = [&boxes](const std::string &word) {
+        std::array<double, 4> b{};
+        const size_t at = boxes.rfind("<word", boxes.find(">" + word + "<"));
+        EXPECT_NE(at, std::string::npos) << word;
+        if (at != std::string::npos)
+            std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &b[0], &b[1],
+                        &b[2], &b[3]);
+        return b;
+    };
+    const std::array<double, 4> up = box("Upright"), side = box("Turned");
+    EXPECT_GT(up[3] - up[1], 14 * 0.72 + 0.3);
+    EXPECT_NEAR(side[2] - side[0], 14 * 0.72, 0.4);
 }
 
 TEST(PdfPrinting, EmptyStructureDrawingHasOnlyTheTwoHeadingLines) {

@@ -15,12 +15,17 @@ QtPrintSurface::~QtPrintSurface() {
     if (painter_.isActive()) painter_.end();
 }
 
-QFont QtPrintSurface::PrintedFont() {
+QFont QtPrintSurface::PrintedFont(PrintFont kind) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
     font.setFixedPitch(true);
     font.setWeight(QFont::Normal);
-    // A character cell (ascent and descent) of 14 painter units, hundredths of an inch.
+    // Painter units are hundredths of an inch; a pixel size is the em, the character height.
+    if (kind == PrintFont::Upright) {
+        font.setPixelSize(14);
+        return font;
+    }
+    // A character cell (ascent and descent) of 14 units.
     font.setPixelSize(100);
     const double cellAt100 = QFontMetricsF(font).height();
     font.setPixelSize(cellAt100 > 0 ? std::max(1, static_cast<int>(14 * 100 / cellAt100 + 0.5)) : 14);
@@ -46,7 +51,9 @@ bool QtPrintSurface::StartPage() {
     painter_.scale(device_->logicalDpiX() / unitsPerInch, device_->logicalDpiY() / unitsPerInch);
     painter_.setPen(QPen(Qt::black, 1.0));
     painter_.setBrush(Qt::white);
-    painter_.setFont(PrintedFont());
+    upright_ = PrintedFont(PrintFont::Upright);
+    turned_ = PrintedFont(PrintFont::Turned);
+    painter_.setFont(upright_);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     return true;
 }
@@ -67,6 +74,7 @@ void QtPrintSurface::Text(PagePoint at, const std::string &text, PrintFont font)
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     painter_.save();
     painter_.translate(Painted(at));
+    painter_.setFont(font == PrintFont::Turned ? turned_ : upright_);
     // Turned text reads upwards, its cells lying to the right of the point.
     if (font == PrintFont::Turned) painter_.rotate(-90);
     painter_.setPen(Qt::black);

@@ -25,8 +25,9 @@ public:
     void Polygon(const std::vector<PagePoint> &points) override;
     void AndCell(const Image &image, Rect cell, PagePoint corner) override;
 
-    // The fixed-pitch face both fonts use, 14 page units high.
-    static QFont PrintedFont();
+    // The fixed-pitch face of both fonts: the upright one 14 page units in character height
+    // (the em, without the internal leading), the turned one 14 in cell height.
+    static QFont PrintedFont(PrintFont font);
 
 private:
     // A page point in painter units: hundredths of an inch from the printable area's top left, y down.
@@ -36,4 +37,5 @@ private:
     QPainter painter_;
     bool firstPage_ = true;
     int originX_ = 0, originY_ = 0;
+    QFont upright_, turned_;
 };
