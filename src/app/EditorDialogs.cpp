@@ -3,7 +3,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "app/App.h"
 #include "app/Redraw.h"
@@ -53,7 +55,13 @@ float ReadDialogNumber(const std::string &text) {
     }
     if (field[start] == '+') ++start;
     double value = 0.0;
-    std::from_chars(field.data() + start, field.data() + at, value);
+    const std::string_view number(field.data() + start, at - start);
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
+        // Beyond a double: too large comes out infinite (then cut to the cap), too small as 0.
+        bool tiny = number.find("e-") != number.npos || number.find("E-") != number.npos;
+        value = tiny ? 0.0 : HUGE_VAL;
+        if (number.front() == '-') value = -value;
+    }
     return static_cast<float>(value);
 }
 

@@ -48,6 +48,9 @@ TEST_F(DialogTest, MagnitudeIsCutToTheCapOfItsUnit) {
         {EditorDialogKind::LoadEnglish, "2500", 2000.0f},  {EditorDialogKind::LoadSi, "7000", 5000.0f},
         {EditorDialogKind::LoadEnglish, "1999.5", 1999.5f}, {EditorDialogKind::LoadSi, "4999", 4999.0f},
         {EditorDialogKind::LoadEnglish, " 3.25lb", 3.25f},  {EditorDialogKind::LoadEnglish, "1e3", 1000.0f},
+        // Numbers beyond a float, or beyond a double, are still above the cap.
+        {EditorDialogKind::LoadEnglish, "1e39", 2000.0f},   {EditorDialogKind::LoadEnglish, "1e999", 2000.0f},
+        {EditorDialogKind::LoadSi, "9999999999999999999999", 5000.0f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -125,6 +128,10 @@ TEST_F(DialogTest, MemberPropertiesInEnglishWithADoubleMemberAndTheCap) {
     EXPECT_EQ(app->dialogs.members.type, "2BAL4D1");
     EXPECT_EQ(app->dialogs.members.fixity, "P--P");
     MemberPropertiesDialogOk(*app, "123456");
+    EXPECT_FLOAT_EQ(app->model.MemberTable[m].effectiveLength, 10000.0f);
+    app->model.MemberTable[m].effectiveLength = 2.5f;
+    OpenMemberPropertiesDialog(*app, m);
+    MemberPropertiesDialogOk(*app, "2e400");
     EXPECT_FLOAT_EQ(app->model.MemberTable[m].effectiveLength, 10000.0f);
     // The length is saved in the file: the change must be saved, the results stay.
     EXPECT_EQ(settings.SavedFlag, 0);

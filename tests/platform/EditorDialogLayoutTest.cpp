@@ -79,6 +79,36 @@ TEST(EditorDialogLayout, EveryTextShowsWholeAndNothingOverlaps) {
     }
 }
 
+// Each label keeps the alignment of its resource: centred, right-aligned or plain (left).
+TEST(EditorDialogLayout, LabelsKeepTheirAlignment) {
+    EnsureQtApplication();
+    const struct {
+        EditorDialogKind kind;
+        const char *text;
+        Qt::Alignment horizontal;
+    } cases[] = {
+        {EditorDialogKind::LoadEnglish, "Enter Load (in pounds) :", Qt::AlignHCenter},
+        {EditorDialogKind::LoadSi, "Enter Load (in newtons) :", Qt::AlignHCenter},
+        {EditorDialogKind::MemberProperties, "Effective Length (in.) :", Qt::AlignRight},
+        {EditorDialogKind::MemberProperties, "Type :", Qt::AlignRight},
+        {EditorDialogKind::MemberProperties, "Actual Length :", Qt::AlignRight},
+        {EditorDialogKind::MemberProperties, "Fixity :", Qt::AlignLeft},
+        {EditorDialogKind::MemberProperties, "1234.567", Qt::AlignLeft},
+        {EditorDialogKind::MemberProperties, "2BAL4D1", Qt::AlignLeft},
+        {EditorDialogKind::MemberProperties, "P--P", Qt::AlignLeft},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EditorDialogWindow dialog(nullptr, c.kind, [](bool, const std::string &) {});
+        dialog.Fill(Filled({"", c.kind, "Effective Length (in.) :"}));
+        QLabel *found = nullptr;
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->text() == QString::fromUtf8(c.text)) found = label;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->alignment() & Qt::AlignHorizontal_Mask, c.horizontal);
+    }
+}
+
 }  // namespace
 
 namespace {

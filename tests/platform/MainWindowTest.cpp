@@ -104,6 +104,23 @@ TEST(MainWindow, ChoosingAnItemRunsItsCommandOnTheAttachedBar) {
     EXPECT_EQ(f.window->menuBar(), f.window->menuBar());
 }
 
+// Qt flips a checkable action when it is chosen; the menu shows the command's marks all the same.
+TEST(MainWindow, ChoosingACheckedItemThatStaysCheckedKeepsItsMark) {
+    WindowFixture f;
+    MenuBars &menus = f.window->Menus();
+    for (int16_t id : {CmdDefaultFixed, CmdEnglish}) {
+        SCOPED_TRACE(id);
+        menus.Action(Language::English, id)->trigger();
+        EXPECT_TRUE(menus.Action(Language::English, id)->isChecked());
+    }
+    EXPECT_EQ(f.app->model.settings.DefaultFixity, 0);
+    f.app->busy = 1;
+    menus.Action(Language::English, CmdShowGrid)->trigger();
+    EXPECT_TRUE(menus.Action(Language::English, CmdShowGrid)->isChecked());
+    EXPECT_EQ(f.app->model.settings.ShowGrid, 1);
+    f.app->busy = 0;
+}
+
 TEST(MainWindow, CommandsWaitWhileTheProgramIsBusy) {
     WindowFixture f;
     f.app->busy = 1;

@@ -63,7 +63,7 @@ EditorDialogWindow::EditorDialogWindow(QWidget *owner, EditorDialogKind kind,
         MakeLabel(QStringLiteral("Actual Length :"), QRect(26, 32, 53, 14), Qt::AlignRight);
         actualLength_ = MakeLabel(QString(), QRect(87, 32, 50, 11), Qt::AlignLeft);
         type_ = MakeLabel(QString(), QRect(87, 45, 50, 13), Qt::AlignLeft);
-        MakeLabel(QStringLiteral("Fixity :"), QRect(58, 58, 21, 8), Qt::AlignRight);
+        MakeLabel(QStringLiteral("Fixity :"), QRect(58, 58, 21, 8), Qt::AlignLeft);
         fixity_ = MakeLabel(QString(), QRect(87, 58, 18, 8), Qt::AlignLeft);
         break;
     }

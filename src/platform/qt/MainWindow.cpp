@@ -50,12 +50,10 @@ void MainWindow::CloseApproved() {
 }
 
 void MainWindow::RunMenuCommand(int16_t id) {
-    if (app_.busy != 0) {
-        SyncFromCore();   // undo the check mark Qt may have toggled
-        return;
-    }
-    RunCommand(app_, id);
+    if (app_.busy == 0) RunCommand(app_, id);
     SyncFromCore();
+    // Qt flips a checkable item when it is chosen; the marks are the core's, changed or not.
+    menus_->Apply(app_.menus);
 }
 
 void MainWindow::Tick() {
