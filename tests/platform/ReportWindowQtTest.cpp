@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <array>
 #include <cstdio>
 
@@ -220,6 +221,50 @@ TEST(ReportWindowQt, CopyToClipboardPlacesTheBackBufferAsAnImage) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(coloured, 1000) << "grid, rulers, member and supports";
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the clipboard is emptied; no text is placed";
+}
+
+TEST(ReportWindowQt, TextScrollsSidewaysWithoutAHorizontalScrollBar) {
+    // The edit control has a vertical scroll bar and scrolls sideways on its own; it has no
+    // horizontal scroll bar.
+    WindowFixture f;
+    f.window->RunMenuCommand(304);
+    ReportWindowWidget *report = f.window->Report(ReportKind::Data);
+    ASSERT_NE(report, nullptr);
+    QApplication::processEvents();   // the activation has rebuilt the text
+    report->ShowText(std::string(400, 'w') + "\r\n \r\n");
+    QPlainTextEdit *edit = report->Edit();
+    edit->grab();   // lays the text out
+    QTextCursor cursor = edit->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::EndOfLine);
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
+    QApplication::processEvents();
+    EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(edit->verticalScrollBar()->isVisible());
+    EXPECT_GT(edit->horizontalScrollBar()->value(), 0) << "the end of the long line is scrolled into view";
+}
+
+TEST(PdfPrinting, PrintDialogBelongsToTheMainWindowEvenFromAReportWindow) {
+    WindowFixture f;
+    QtPlatform platform;
+    platform.AttachWindow(f.window.get());
+    f.window->RunMenuCommand(304);
+    ReportWindowWidget *report = f.window->Report(ReportKind::Data);
+    ASSERT_NE(report, nullptr);
+    QApplication::setActiveWindow(report);
+    QWidget *owner = nullptr;
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogSeen = true;
+            owner = dialog->parentWidget();
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        }
+    });
+    EXPECT_EQ(platform.AskPrinter(), nullptr);
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(owner, f.window.get());
 }
 
 TEST(PdfPrinting, SixtySixLinesGiveTwoPagesWithTheLastAloneOnTop) {

@@ -185,7 +185,7 @@ void QtPlatform::PlayWave(Wave wave) {
 
 std::unique_ptr<PrintSurface> QtPlatform::AskPrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : window_);
+    QPrintDialog dialog(printer.get(), window_);   // owned by the main window, from a report window too
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;

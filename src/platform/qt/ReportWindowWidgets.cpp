@@ -38,7 +38,8 @@ ReportWindowWidget::ReportWindowWidget(QWidget *owner, ReportKind kind, std::fun
     edit_->setFont(ReportFont());
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Sideways the text scrolls with the cursor; there is no horizontal scroll bar.
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setFrameShape(QFrame::Box);
     setCentralWidget(edit_);
 
