@@ -3,7 +3,10 @@
 
 #include <png.h>
 
+#include "io/AtomicFile.h"
+
 #include <cstring>
+#include <string>
 #include <vector>
 
 int WritePng(const Image &image, const std::string &path) {
@@ -21,9 +24,15 @@ int WritePng(const Image &image, const std::string &path) {
         rgb.push_back(static_cast<unsigned char>(p >> 8 & 0xFF));
         rgb.push_back(static_cast<unsigned char>(p & 0xFF));
     }
-    const int ok = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+    // Encoded in memory and written whole, so a failure never leaves half a picture behind.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) return 1;
+    std::string bytes(size, '\0');
+    const int ok = png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr);
     png_image_free(&png);
-    return ok ? 0 : 1;
+    if (!ok) return 1;
+    bytes.resize(size);
+    return WriteFileAtomically(path, bytes, nullptr) == 0 ? 0 : 1;
 }
 
 Image ReadPng(const std::string &path) {
