@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-constexpr const char *ProgramTitle = "Gantrywork v1.77";
+#include "model/ProgramTitle.h"
 
 struct FileState {
     std::string CurrentFilePath;   // proposed by the file dialogs; empty at start

@@ -1,7 +1,7 @@
 // What the left and right buttons, the pointer and the arrow keys do in each EditMode.
 #pragma once
 
-#include "app/Settings.h"
+#include "model/Settings.h"
 
 struct App;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "io/PrintSurface.h"
 #include "model/Model.h"
+#include "platform/PrintSurface.h"
 #include "render/Glyphs.h"
 
 constexpr int ReportLinesPerPage = 65;

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "app/FileState.h"
 #include "io/AtomicFile.h"
 #include "io/TextFormat.h"
+#include "model/ProgramTitle.h"
 
 std::string StructureFileText(const Model &model, bool saveAsHeader) {
     std::string text;

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "app/Settings.h"
 #include "model/EditorHost.h"
 #include "model/MemberGeometry.h"
 #include "model/Model.h"
+#include "model/Settings.h"
 
 // Results of FinishMember and DropIfZeroLength.
 constexpr int16_t MemberDropped = 0;

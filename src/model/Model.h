@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Settings.h"
 #include "model/Require.h"
+#include "model/Settings.h"
 
 // A colour as the model stores it: red in bits 0-7, green 8-15, blue 16-23; bits 24-31 hold
 // 0x02 for a palette-relative colour (sections, stress levels) and 0 for a plain one.

@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "io/PrintSurface.h"
+#include "platform/PrintSurface.h"
 #include "render/Image.h"
+#include "resources/Waves.h"
 
 enum class MessageStyle {
     Ok,               // an OK button
@@ -23,9 +24,6 @@ enum class MessageAnswer : int16_t { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 enum class FileKind { Data, Dxf, Jpg, Bmp };
 
 enum class CursorKind { Normal, Wait };
-
-// The program's wave resources.
-enum class Wave { Crack, Cheers, Wrench };
 
 // Every operation added later gets a default body here, so that each implementation still
 // builds; the headless platform overrides all of them to record what was asked.

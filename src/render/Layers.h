@@ -1,7 +1,7 @@
 // The layers under the structure: white, background image, fade screen, grid; the about picture.
 #pragma once
 
-#include "app/Settings.h"
+#include "model/Settings.h"
 #include "platform/Platform.h"
 #include "render/Drawing.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Settings.h"
+#include "model/Settings.h"
 #include "platform/Platform.h"
 #include "render/Drawing.h"
 

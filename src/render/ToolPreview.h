@@ -1,7 +1,7 @@
 // The glyph of the current placing tool, following the pointer on the window.
 #pragma once
 
-#include "app/Settings.h"
+#include "model/Settings.h"
 #include "render/Drawing.h"
 
 // Draws on surface (the window surface in every use) at the point (x, y) for the EditMode;

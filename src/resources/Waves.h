@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/Platform.h"
+enum class Wave { Crack, Cheers, Wrench };
 
 // Path below resources/ of the wave's recording, such as "waves/crack.wav".
 std::string_view WaveResourceName(Wave wave);

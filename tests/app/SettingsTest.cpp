@@ -1,7 +1,7 @@
 // The settings and state a program starts with, and the change marking.
 #include <gtest/gtest.h>
 
-#include "app/Settings.h"
+#include "model/Settings.h"
 
 namespace {
 

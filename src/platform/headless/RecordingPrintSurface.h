@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "io/PrintSurface.h"
+#include "platform/PrintSurface.h"
 
 struct PrintCall {
     enum Kind { StartDoc, StartPage, EndPage, EndDoc, AbortDoc, Origin, Text, Polygon, Cell } kind;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "io/PrintSurface.h"
+#include "platform/PrintSurface.h"
 
 // Letter pages whose printable area is the whole sheet. Where no Qt application runs yet
 // (the command-line program), the surface runs one on the offscreen platform for its life.

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "io/PrintSurface.h"
+#include "platform/PrintSurface.h"
 
 class QPagedPaintDevice;
 
