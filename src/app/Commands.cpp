@@ -2,11 +2,12 @@
 #include "app/Commands.h"
 
 #include "analysis/AnalysisPreparation.h"
+#include "app/AnalyzeCommand.h"
 #include "app/App.h"
-#include "app/CommandHooks.h"
 #include "app/CommandIds.h"
 #include "app/EditorDialogs.h"
 #include "app/FileCommands.h"
+#include "app/ImageCommands.h"
 #include "app/Redraw.h"
 #include "app/ReportWindows.h"
 #include "app/Shell.h"
@@ -257,7 +258,7 @@ bool RunDisplayCommand(App &app, int16_t id) {
         FullRedraw(app);
         return true;
     case CmdSetDefaultMagnitude: OpenLoadMagnitudeDialog(app); return true;
-    case CmdAnalyze: RunAnalyzeCommand(app); return true;
+    case CmdAnalyze: AnalyzeCommand(app); return true;
     case CmdViewData:
         WithWaitCursor(app, [](App &a) {
             ComputeMaterialTotals(a.model);

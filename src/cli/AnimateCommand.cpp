@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/AnalyzeCommand.h"
+#include "app/AnalyzeCommand.h"
+#include "app/App.h"
 #include "cli/Commands.h"
-#include "model/Model.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "render/Drawing.h"
 #include "render/PngFile.h"
 #include "render/Refresh.h"
 
@@ -43,9 +42,10 @@ struct AnimateOptions {
 };
 
 void Animate(const AnimateOptions &options) {
-    auto model = std::make_unique<Model>();
-    if (!LoadStructureForCli(options.file, *model)) throw CLI::RuntimeError(1);
-    Settings &settings = model->settings;
+    FrameCapture window;
+    auto app = std::make_unique<App>(window);
+    if (!LoadStructureForCli(options.file, app->model)) throw CLI::RuntimeError(1);
+    Settings &settings = app->model.settings;
     settings.AnimationDelay = static_cast<int16_t>(options.delay);
     if (options.noCollapse) {
         settings.ShowCollapse = 0;
@@ -55,11 +55,9 @@ void Animate(const AnimateOptions &options) {
     if (options.noMaximum) settings.CalculateMaximum = 0;
     if (options.noSelfWeight) settings.IncludeMemberWeight = 0;
 
-    auto drawing = std::make_unique<Drawing>();
-    FrameCapture window;
-    FullRedraw(*drawing, *model, window);   // the structure as the window shows it when opened
+    FullRedraw(app->drawing, app->model, window);   // the structure as the window shows it when opened
     window.frames.clear();
-    AnalyzeCommand(*model, *drawing, window);
+    AnalyzeCommand(*app);
 
     std::error_code failure;
     std::filesystem::create_directories(options.directory, failure);

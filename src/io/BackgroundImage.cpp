@@ -1,12 +1,9 @@
-// Loading, fading and clearing the background picture; the JPG export of the BackBuffer.
+// Reading a BMP file as the background picture; capturing the BackBuffer for the JPG export.
 #include "io/BackgroundImage.h"
 
 #include <new>
 
-#include "app/App.h"
-#include "app/FileCommands.h"
 #include "io/ImageCodec.h"
-#include "render/Refresh.h"
 
 std::string BackgroundStatusMessage(BackgroundStatus status) {
     switch (status) {
@@ -47,23 +44,6 @@ BackgroundStatus ReadBackgroundImage(const std::string &path, Image &bitmap) {
     return BackgroundStatus::Loaded;
 }
 
-int16_t LoadBackgroundImage(App &app) {
-    std::optional<std::string> path = app.platform.AskOpenPath(FileKind::Bmp, "");
-    if (!path) return 1;
-    Image bitmap;
-    BackgroundStatus status = ReadBackgroundImage(*path, bitmap);
-    if (status != BackgroundStatus::Loaded) {
-        app.platform.ShowMessage(BackgroundStatusMessage(status), "", MessageStyle::Ok);
-        return 1;
-    }
-    app.drawing.BackgroundBitmap = std::move(bitmap);
-    app.model.settings.BackgroundShown = 1;
-    FullRedraw(app.drawing, app.model, app.platform);
-    return 0;
-}
-
-void ClearBackgroundImage(App &app) { app.drawing.BackgroundBitmap = Image(); }
-
 int16_t CaptureBackBuffer(const Image &backBuffer, Image &captured) {
     if (backBuffer.Width() <= 0 || backBuffer.Height() <= 0) return -27;
     try {
@@ -71,15 +51,5 @@ int16_t CaptureBackBuffer(const Image &backBuffer, Image &captured) {
     } catch (const std::bad_alloc &) {
         return -27;
     }
-    return 0;
-}
-
-int16_t ExportJpg(App &app) {
-    // The picture as it is before the dialog covers anything.
-    Image captured;
-    int16_t captureResult = CaptureBackBuffer(app.drawing.BackBuffer, captured);
-    std::optional<std::string> path = AskSaveName(app, FileKind::Jpg, "", "jpg");
-    if (!path) return 1;
-    if (captureResult != 0 || !WriteJpeg(*path, captured, JpgQuality, *app.fileCalls)) ShowWriteError(app);
     return 0;
 }

@@ -1,11 +1,14 @@
 // The Analyze command on the recording platform: its frames, waits, sounds, messages and summary.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "AnalysisFixtures.h"
-#include "analysis/AnalyzeCommand.h"
-#include "analysis/CrackSounds.h"
+#include "app/AnalyzeCommand.h"
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "app/CrackSounds.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/DisplacedShape.h"
 #include "render/Refresh.h"
@@ -23,11 +26,11 @@ public:
         Rect area;
         Image picture;
     };
-    explicit FramePlatform(const Model &model) : model_(model) {}
     std::vector<Frame> frames;
+    void Watch(const Model &model) { model_ = &model; }
     void CopyToWindow(const Image &surface, Rect area) override {
         RecordingPlatform::CopyToWindow(surface, area);
-        frames.push_back({clock, model_.LoadFraction, area, window});
+        frames.push_back({clock, model_->LoadFraction, area, window});
     }
     std::vector<Frame> AreaFrames() const {
         std::vector<Frame> result;
@@ -37,7 +40,7 @@ public:
     }
 
 private:
-    const Model &model_;
+    const Model *model_ = nullptr;
 };
 
 // A Warren truss of 11 balsa members, 12 inches long, on a hinge and a roller, with a
@@ -58,18 +61,24 @@ Model WarrenTruss(float load) {
     return model;
 }
 
+// The command on a program just started; a mode item is checked before it runs.
 struct AnalyzeRun {
-    Model model;
-    Drawing drawing;
-    FramePlatform platform{model};
-    int clearMarks = 0, resultsAvailable = 0;
-    explicit AnalyzeRun(Model start) : model(start) {}
+    FramePlatform platform;
+    std::unique_ptr<App> app = std::make_unique<App>(platform);
+    Model &model = app->model;
+    Drawing &drawing = app->drawing;
+    explicit AnalyzeRun(const Model &start) {
+        model = start;
+        platform.Watch(model);
+    }
     void Analyze() {
+        CheckMenuItem(app->menus, CmdAddJoint, true);
         FullRedraw(drawing, model, platform);
         platform.frames.clear();
-        AnalyzeCommand(model, drawing, platform,
-                       {[this] { ++clearMarks; }, [this] { ++resultsAvailable; }});
+        AnalyzeCommand(*app);
     }
+    bool ModeMarkCleared() const { return !IsMenuItemChecked(app->menus, Language::English, CmdAddJoint); }
+    bool ResultsAvailable() const { return IsMenuItemEnabled(app->menus, Language::English, CmdViewResults); }
 };
 
 std::vector<float> TenthsFrom(float start, int count) {
@@ -99,8 +108,8 @@ TEST(AnalyzeCommand, HeldTrussShowsTenLoadStepsEachHeldItsDelay) {
     EXPECT_GT(frames[9].loadFraction, 1.0f);   // the single-precision tenth step
     EXPECT_EQ(run.model.settings.EditMode, 122);
     EXPECT_EQ(run.platform.cursors, (std::vector<CursorKind>{CursorKind::Wait, CursorKind::Normal}));
-    EXPECT_EQ(run.clearMarks, 1);
-    EXPECT_EQ(run.resultsAvailable, 0);
+    EXPECT_TRUE(run.ModeMarkCleared());
+    EXPECT_FALSE(run.ResultsAvailable());   // a held structure leaves View Results to the tick
     EXPECT_EQ(run.model.settings.ResultsValid, 1);
     EXPECT_EQ(run.model.settings.DisplacementsValid, 1);
     EXPECT_TRUE(run.platform.waves.empty());   // sound is off at start
@@ -201,7 +210,7 @@ TEST(AnalyzeCommand, CollapseShowsTenFramesEachHeldTwiceTheDelay) {
         EXPECT_GT(redraw.time - lastCollapse.time, 2000u + 2u * delay);
         EXPECT_EQ(run.model.settings.DisplacementsValid, 0);
         EXPECT_EQ(run.model.settings.ResultsValid, 1);
-        EXPECT_EQ(run.resultsAvailable, 1);
+        EXPECT_TRUE(run.ResultsAvailable());
         EXPECT_NEAR(run.model.LoadFraction, 1.1f, 1e-6);
     }
 }
@@ -216,7 +225,7 @@ TEST(AnalyzeCommand, WithoutCollapseAFailedRunStillPausesAndKeepsTheDisplacedPic
     EXPECT_EQ(run.platform.AreaFrames().size(), 11u);   // load steps and summary; no collapse
     EXPECT_TRUE(run.platform.waves.empty());   // cracks only with the collapse display on
     EXPECT_EQ(run.model.settings.DisplacementsValid, 1);
-    EXPECT_EQ(run.resultsAvailable, 1);
+    EXPECT_TRUE(run.ResultsAvailable());
     ASSERT_FALSE(run.platform.waits.empty());
     EXPECT_EQ(run.platform.waits.back(), 2001u);
 }

@@ -8,7 +8,8 @@
 #include <memory>
 #include <sstream>
 
-#include "analysis/AnalyzeCommand.h"
+#include "app/AnalyzeCommand.h"
+#include "app/App.h"
 #include "io/StructureFile.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/PngFile.h"
@@ -86,14 +87,13 @@ TEST(AnimateCommand, PicturesAreWhatTheWindowIsGiven) {
         const auto index = ReadIndex(dir / "frames");
         ASSERT_FALSE(index.empty());
         // The same run in this process: the window's last picture.
-        auto model = std::make_unique<Model>();
-        std::string reason;
-        ASSERT_EQ(ReadStructureFile(*model, Example(name), &reason), 0) << reason;
-        model->settings.CalculateMaximum = 0;
-        auto drawing = std::make_unique<Drawing>();
         RecordingPlatform platform;
-        FullRedraw(*drawing, *model, platform);
-        AnalyzeCommand(*model, *drawing, platform);
+        auto app = std::make_unique<App>(platform);
+        std::string reason;
+        ASSERT_EQ(ReadStructureFile(app->model, Example(name), &reason), 0) << reason;
+        app->model.settings.CalculateMaximum = 0;
+        FullRedraw(app->drawing, app->model, platform);
+        AnalyzeCommand(*app);
         EXPECT_TRUE(ReadPng((dir / "frames" / index.back().name).string()) == platform.window);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "support/ImageMagick.h"
 #include "app/App.h"
+#include "app/ImageCommands.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"

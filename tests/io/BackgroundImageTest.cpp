@@ -5,6 +5,7 @@
 
 #include "support/ImageMagick.h"
 #include "app/App.h"
+#include "app/ImageCommands.h"
 #include "io/ImageCodec.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/Refresh.h"

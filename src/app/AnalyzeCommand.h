@@ -1,24 +1,19 @@
 // The Analyze command: the analysis run shown in the drawing, from the checks to the summary.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/Model.h"
-#include "platform/Platform.h"
 #include "render/Drawing.h"
 
-// What the command asks of the menus; the shell fills them in. Empty hooks do nothing.
-struct AnalyzeHooks {
-    std::function<void()> ClearModeMarks;         // remove the check marks of the mode commands
-    std::function<void()> MarkResultsAvailable;   // enable View Results
-};
+struct App;
 
-// Menu command 122: wait cursor, checks and their messages, ten load steps (one at delay 0),
-// cracks and collapse of a failed structure, the summary, the cheer; then the normal cursor.
+// Menu command 122: wait cursor, mode marks cleared, checks and their messages, ten load steps
+// (one at delay 0), cracks and collapse of a failed structure (View Results enabled), the
+// summary, the cheer; then the normal cursor, and valid results kept for the results window.
 // Every wait goes through the platform's clock.
-void AnalyzeCommand(Model &model, Drawing &drawing, Platform &platform, const AnalyzeHooks &hooks = {});
+void AnalyzeCommand(App &app);
 
 // The verdict, the load totals or the breaking load, and the weight, drawn at x = 40.
 void ShowResultsSummary(Drawing &drawing, Model &model);

@@ -1,5 +1,5 @@
 // Cracks of the broken members with random pauses between them.
-#include "analysis/CrackSounds.h"
+#include "app/CrackSounds.h"
 
 #include "render/FramePacing.h"
 

@@ -1,12 +1,16 @@
 // The Analyze command: the headless run, then its messages, animation, collapse and summary.
-#include "analysis/AnalyzeCommand.h"
+#include "app/AnalyzeCommand.h"
 
 #include <cstdio>
 
 #include "analysis/AnalysisPreparation.h"
 #include "analysis/AnalysisRun.h"
-#include "analysis/CrackSounds.h"
 #include "analysis/StrengthEvaluation.h"
+#include "app/App.h"
+#include "app/CommandIds.h"
+#include "app/Commands.h"
+#include "app/CrackSounds.h"
+#include "app/ReportWindows.h"
 #include "io/UnitFactors.h"
 #include "render/CollapseAnimation.h"
 #include "render/FramePacing.h"
@@ -18,7 +22,6 @@ namespace {
 constexpr Pixel RedPixel = MakePixel(255, 0, 0);
 constexpr Pixel DarkGreenPixel = MakePixel(0, 128, 0);
 constexpr int MessageX = 40, MessageY = 20;
-constexpr int16_t ResultsMode = 122;
 constexpr uint32_t AfterCollapsePause = 2000;
 
 template <typename... Values>
@@ -49,10 +52,6 @@ void FrameEllipse(Drawing &drawing, Rect box, Pixel colour) {
                 PlotPixel(canvas, x, y, colour);
 }
 
-void Call(const std::function<void()> &hook) {
-    if (hook) hook();
-}
-
 void AnimateLoadSteps(Model &model, Drawing &drawing, Platform &platform) {
     const uint32_t delay = static_cast<uint32_t>(model.settings.AnimationDelay > 0 ? model.settings.AnimationDelay : 0);
     model.LoadFraction = delay == 0 ? 1.0f : 0.1f;
@@ -66,11 +65,14 @@ void AnimateLoadSteps(Model &model, Drawing &drawing, Platform &platform) {
     }
 }
 
-void CrackAndCollapse(Model &model, Drawing &drawing, Platform &platform, const AnalyzeHooks &hooks) {
+void CrackAndCollapse(App &app) {
+    Model &model = app.model;
+    Drawing &drawing = app.drawing;
+    Platform &platform = app.platform;
     const Settings &settings = model.settings;
     PlayCrackSounds(model, platform);
     if (settings.ShowCollapse == 1) RunCollapseAnimation(drawing, model, platform);
-    Call(hooks.MarkResultsAvailable);
+    MarkResultsAvailable(app);
     Pause(platform, AfterCollapsePause);
     if (settings.ShowCollapse == 1) {
         model.settings.DisplacementsValid = 0;
@@ -112,9 +114,14 @@ void ShowResultsSummary(Drawing &drawing, Model &model) {
     for (const SummaryLine &line : ResultsSummaryLines(model)) DrawTextLine(drawing, 40, line.y, line.text, line.colour);
 }
 
-void AnalyzeCommand(Model &model, Drawing &drawing, Platform &platform, const AnalyzeHooks &hooks) {
+namespace {
+
+void RunAnimatedAnalysis(App &app) {
+    Model &model = app.model;
+    Drawing &drawing = app.drawing;
+    Platform &platform = app.platform;
     platform.SetCursor(CursorKind::Wait);
-    Call(hooks.ClearModeMarks);
+    ClearModeMarks(app);
     WindowCopy(drawing, platform);
 
     const AnalysisResult result = RunAnalysis(model);
@@ -131,11 +138,19 @@ void AnalyzeCommand(Model &model, Drawing &drawing, Platform &platform, const An
     }
 
     AnimateLoadSteps(model, drawing, platform);
-    model.settings.EditMode = ResultsMode;
-    if (model.StructureFailed == 1) CrackAndCollapse(model, drawing, platform, hooks);
+    model.settings.EditMode = ModeResults;
+    if (model.StructureFailed == 1) CrackAndCollapse(app);
     ShowResultsSummary(drawing, model);
     if (model.settings.CalculateMaximum != 1 && model.StructureFailed != 1 && model.settings.SoundOn == 1)
         platform.PlayWave(Wave::Cheers);
     AreaCopy(drawing, platform);
     platform.SetCursor(CursorKind::Normal);
+}
+
+}  // namespace
+
+void AnalyzeCommand(App &app) {
+    RunAnimatedAnalysis(app);
+    // The report of these results, for the results window after the next edit.
+    if (app.model.settings.ResultsValid == 1) KeepResultsReport(app);
 }
