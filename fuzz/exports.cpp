@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "analysis/AnalysisPreparation.h"
 #include "analysis/AnalysisRun.h"
 #include "io/DataReport.h"
 #include "io/DxfExport.h"
 #include "io/ResultsReport.h"
 #include "io/StructureFile.h"
 #include "model/Materials.h"
+#include "model/Totals.h"
 
 namespace {
 

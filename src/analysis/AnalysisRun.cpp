@@ -7,6 +7,7 @@
 #include "analysis/FrameSolver.h"
 #include "analysis/StrengthEvaluation.h"
 #include "model/ModelReset.h"
+#include "model/Totals.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisPreparation.h"
 #include "analysis/FrameSolver.h"
 #include "analysis/StrengthEvaluation.h"
+#include "model/Totals.h"
 
 void RefreshAnalysisValues(Model &model) {
     for (int16_t m = 1; m <= model.MemberCount; ++m) ComputeCapacities(model, m);

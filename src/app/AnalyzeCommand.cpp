@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "analysis/AnalysisPreparation.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/StrengthEvaluation.h"
 #include "app/App.h"
@@ -11,7 +10,8 @@
 #include "app/Commands.h"
 #include "app/CrackSounds.h"
 #include "app/ReportWindows.h"
-#include "io/UnitFactors.h"
+#include "model/Totals.h"
+#include "model/UnitFactors.h"
 #include "render/CollapseAnimation.h"
 #include "render/FramePacing.h"
 #include "render/Refresh.h"

@@ -1,7 +1,6 @@
 // The command table: mode commands, toggles, choice groups, New, the file and display commands.
 #include "app/Commands.h"
 
-#include "analysis/AnalysisPreparation.h"
 #include "app/AnalyzeCommand.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
@@ -12,6 +11,7 @@
 #include "app/ReportWindows.h"
 #include "app/Shell.h"
 #include "model/ModelReset.h"
+#include "model/Totals.h"
 #include "render/Layers.h"
 #include "render/StructureDrawing.h"
 

@@ -1,12 +1,12 @@
 // The report windows, the three printed documents and the clipboard copy.
 #include "app/ReportWindows.h"
 
-#include "analysis/AnalysisPreparation.h"
 #include "analysis/ResultsRefresh.h"
 #include "app/App.h"
 #include "io/DataReport.h"
 #include "io/PrintJob.h"
 #include "io/ResultsReport.h"
+#include "model/Totals.h"
 
 namespace {
 

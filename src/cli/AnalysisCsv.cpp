@@ -5,7 +5,7 @@
 
 #include "cli/AnalysisOutput.h"
 #include "io/TextFormat.h"
-#include "io/UnitFactors.h"
+#include "model/UnitFactors.h"
 
 namespace {
 

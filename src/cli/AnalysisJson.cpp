@@ -4,7 +4,7 @@
 #include "cli/AnalysisOutput.h"
 #include "io/SectionName.h"
 #include "io/TextFormat.h"
-#include "io/UnitFactors.h"
+#include "model/UnitFactors.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "cli/LocalTime.h"
 #include "io/ResultsReport.h"
 #include "model/Model.h"
+#include "model/Totals.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <iostream>
 #include <memory>
 
-#include "analysis/AnalysisPreparation.h"
 #include "cli/Commands.h"
 #include "cli/LocalTime.h"
 #include "io/DataReport.h"
 #include "model/Model.h"
+#include "model/Totals.h"
 
 void AddDataCommand(CLI::App &app) {
     auto file = std::make_shared<std::string>();

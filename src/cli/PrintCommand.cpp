@@ -3,7 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include "analysis/AnalysisPreparation.h"
 #include "analysis/AnalysisRun.h"
 #include "cli/Commands.h"
 #include "cli/LocalTime.h"
@@ -11,6 +10,7 @@
 #include "io/PrintJob.h"
 #include "io/ResultsReport.h"
 #include "model/Model.h"
+#include "model/Totals.h"
 #include "platform/qt/PdfPrintSurface.h"
 #include "render/Glyphs.h"
 

@@ -6,7 +6,7 @@
 #include "io/ReportTime.h"
 #include "io/SectionName.h"
 #include "io/TextFormat.h"
-#include "io/UnitFactors.h"
+#include "model/UnitFactors.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Builds the results report text from the last analysis held in the model.
 #include "io/ResultsReport.h"
 
-#include "analysis/AnalysisPreparation.h"
 #include "analysis/StrengthEvaluation.h"
 #include "io/ReportTime.h"
 #include "io/SectionName.h"
 #include "io/TextFormat.h"
-#include "io/UnitFactors.h"
+#include "model/Totals.h"
+#include "model/UnitFactors.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "analysis/AnalysisPreparation.h"
 #include "io/StructureFile.h"
 #include "model/Materials.h"
 #include "model/MemberGeometry.h"
 #include "model/ModelReset.h"
+#include "model/Totals.h"
 
 namespace {
 

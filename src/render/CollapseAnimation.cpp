@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "analysis/AnalysisPreparation.h"
+#include "model/Totals.h"
 #include "render/DisplacedShape.h"
 #include "render/FramePacing.h"
 #include "render/Refresh.h"

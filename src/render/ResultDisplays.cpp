@@ -1,7 +1,7 @@
 // Drawing of the displaced structure for one load step.
 #include "render/ResultDisplays.h"
 
-#include "analysis/AnalysisPreparation.h"
+#include "model/Totals.h"
 #include "render/DisplacedShape.h"
 #include "render/Layers.h"
 

@@ -6,6 +6,7 @@
 #include "AnalysisFixtures.h"
 #include "analysis/AnalysisPreparation.h"
 #include "model/Materials.h"
+#include "model/Totals.h"
 
 TEST(CheckStructure, RemovesEveryJointWithoutMembers) {
     Model model = PlainLoadModel();

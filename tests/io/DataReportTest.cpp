@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "IoTestSupport.h"
-#include "analysis/AnalysisPreparation.h"
 #include "io/DataReport.h"
+#include "model/Totals.h"
 #include "support/TestSupport.h"
 
 namespace {

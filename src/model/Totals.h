@@ -1,0 +1,15 @@
+// Values derived from the tables: member capacities, drawn-end order, section and load totals.
+#pragma once
+
+#include <cstdint>
+
+#include "model/Model.h"
+
+// SectionLength (inches of stick per section, legend order) and TotalWeight (pounds).
+void ComputeMaterialTotals(Model &model);
+// Tu, Cu and Mu of one member from its section and effectiveLength.
+void ComputeCapacities(Model &model, int16_t member);
+// Puts the left drawn end first (of a vertical member the lower one on screen).
+void OrderDrawEnds(Model &model, int16_t member);
+// TotalVerticalLoad and TotalHorizontalLoad in the load unit.
+void ComputeLoadTotals(Model &model);
