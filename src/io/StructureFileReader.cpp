@@ -1,14 +1,11 @@
-// The word-based reader of the data file: whitespace-separated words, line structure ignored.
-#include <algorithm>
-#include <charconv>
+// The grammar of the data file: whitespace-separated words, line structure ignored.
 #include <cmath>
-#include <cstdlib>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "io/StructureFile.h"
+#include "io/StructureFileNumbers.h"
 #include "model/Materials.h"
 #include "model/MemberGeometry.h"
 #include "model/ModelReset.h"
@@ -48,14 +45,6 @@ private:
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
-}
-
 std::string Quoted(std::string_view word) {
     // Long or binary words are shortened and made printable for the message.
     std::string shown;
@@ -64,162 +53,113 @@ std::string Quoted(std::string_view word) {
     return "\"" + shown + "\"";
 }
 
-// A rejection: where in the file and what was wrong.
-struct Rejection {
-    std::string reason;
-};
-
+// Every method that can refuse returns false and leaves the reason in reason_; the first
+// refusal ends the parse.
 class StructureParser {
 public:
     explicit StructureParser(std::string_view text) : words_(text) {}
 
-    Word NextWord(const std::string &what) {
-        std::optional<Word> word = words_.Next();
-        if (!word) throw Rejection{"the file ends before " + what};
-        return *word;
+    // The reason the text is refused, or nothing when `model` holds the whole structure.
+    std::optional<std::string> Parse(Model &model) {
+        if (ParseStructure(model)) return std::nullopt;
+        return reason_;
     }
 
-    [[noreturn]] static void Reject(const Word &word, const std::string &what) {
-        throw Rejection{"line " + std::to_string(word.line) + ", " + Quoted(word.text) + ": " + what};
+private:
+    bool Fail(std::string reason) {
+        reason_ = std::move(reason);
+        return false;
     }
 
-    // Leading-number conversion as atoi does it: an optional sign and digits; a word
-    // that does not start with a number gives 0. Values outside int16 are refused.
-    int16_t Integer(const std::string &what, Word *read = nullptr) {
-        const Word word = NextWord(what);
+    bool Reject(const Word &word, const std::string &what) {
+        return Fail("line " + std::to_string(word.line) + ", " + Quoted(word.text) + ": " + what);
+    }
+
+    bool Next(const std::string &what, Word &word) {
+        const std::optional<Word> next = words_.Next();
+        if (!next) return Fail("the file ends before " + what);
+        word = *next;
+        return true;
+    }
+
+    bool Integer(const std::string &what, int16_t &value, Word *read = nullptr) {
+        Word word;
+        if (!Next(what, word)) return false;
         if (read) *read = word;
-        std::string_view text = word.text;
-        bool negative = false;
-        if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-            negative = text[0] == '-';
-            text.remove_prefix(1);
-        }
-        long value = 0;
-        for (char c : text) {
-            if (c < '0' || c > '9') break;
-            value = value * 10 + (c - '0');
-            if (value > 32768) Reject(word, what + " is outside -32768..32767");
-        }
-        if (negative) value = -value;
-        if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
-            Reject(word, what + " is outside -32768..32767");
-        }
-        return static_cast<int16_t>(value);
+        const IntegerWord number = ReadIntegerWord(word.text);
+        if (number.status == WordNumber::OutOfRange) return Reject(word, what + " is outside -32768..32767");
+        value = number.value;   // a word that is not a number reads as 0
+        return true;
     }
 
-    // Leading-number conversion of a decimal real (digits, point, exponent); a word that
-    // does not start with a number gives 0. "nan", "inf", hexadecimal forms and values
-    // beyond a float's range are refused: the program never writes them.
-    float Real(const std::string &what) {
-        const Word word = NextWord(what);
-        std::string_view text = word.text;
-        std::string_view unsigned_ = text;
-        if (!unsigned_.empty() && (unsigned_[0] == '+' || unsigned_[0] == '-')) unsigned_.remove_prefix(1);
-        if (StartsWithNoCase(unsigned_, "inf") || StartsWithNoCase(unsigned_, "nan") || StartsWithNoCase(unsigned_, "0x")) {
-            Reject(word, what + " is not a decimal number");
+    bool Real(const std::string &what, float &value) {
+        Word word;
+        if (!Next(what, word)) return false;
+        const RealWord number = ReadRealWord(word.text);
+        if (number.status == WordNumber::NotDecimal) return Reject(word, what + " is not a decimal number");
+        if (number.status == WordNumber::OutOfRange) {
+            return Reject(word, what + " is beyond the range of the program's numbers");
         }
-        // The longest prefix that is a decimal number.
-        size_t end = text.size() - unsigned_.size();
-        const size_t digitsStart = end;
-        size_t leadingDigits = 0;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
-            ++end;
-            ++leadingDigits;
-        }
-        size_t fractionDigits = 0;
-        if (end < text.size() && text[end] == '.') {
-            size_t after = end + 1;
-            while (after < text.size() && std::isdigit(static_cast<unsigned char>(text[after]))) {
-                ++after;
-                ++fractionDigits;
-            }
-            if (leadingDigits + fractionDigits > 0) end = after;
-        }
-        if (leadingDigits + fractionDigits == 0) return 0.0f;
-        if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-            size_t after = end + 1;
-            if (after < text.size() && (text[after] == '+' || text[after] == '-')) ++after;
-            const size_t exponentDigits = after;
-            while (after < text.size() && std::isdigit(static_cast<unsigned char>(text[after]))) ++after;
-            if (after > exponentDigits) end = after;
-        }
-        double value = 0;
-        const std::string_view number = text.substr(digitsStart, end - digitsStart);
-        const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                                   std::chars_format::general);
-        if (error == std::errc::result_out_of_range) {
-            // Beyond a double: too small reads as 0, too large is refused below.
-            value = DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        } else if (error != std::errc() || stop != number.data() + number.size()) {
-            Reject(word, what + " is not a decimal number");
-        }
-        if (text.size() > unsigned_.size() && text[0] == '-') value = -value;
-        const float real = static_cast<float>(value);
-        if (!std::isfinite(real)) Reject(word, what + " is beyond the range of the program's numbers");
-        return real;
+        value = number.value;
+        return true;
     }
 
-    // Roughly the power of ten of a decimal number: positive for 1 and above.
-    static long DecimalMagnitude(std::string_view number) {
-        long exponent = 0;
-        const size_t e = number.find_first_of("eE");
-        if (e != std::string_view::npos) {
-            size_t i = e + 1;
-            const bool negative = i < number.size() && number[i] == '-';
-            if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-            for (; i < number.size() && exponent < 100000; ++i) exponent = exponent * 10 + (number[i] - '0');
-            if (negative) exponent = -exponent;
-        }
-        const std::string_view mantissa = number.substr(0, e);
-        const size_t point = std::min(mantissa.find('.'), mantissa.size());
-        const size_t firstSignificant = mantissa.find_first_of("123456789");
-        if (firstSignificant == std::string_view::npos) return -100000;   // zero
-        if (firstSignificant < point) return static_cast<long>(point - firstSignificant) + exponent;
-        return exponent - static_cast<long>(firstSignificant - point - 1);
+    bool Flag(const std::string &what, int16_t &value) {
+        Word word;
+        if (!Integer(what, value, &word)) return false;
+        if (value != 0 && value != 1) return Reject(word, what + " must be 0 or 1");
+        return true;
     }
 
-    void Parse(Model &model) {
+    bool Count(const std::string &what, int16_t capacity, int16_t &value) {
+        Word word;
+        if (!Integer(what, value, &word)) return false;
+        if (value < 0 || value > capacity) return Reject(word, what + " must be 0.." + std::to_string(capacity));
+        return true;
+    }
+
+    bool ParseStructure(Model &model) {
         const std::optional<Word> header = words_.Next();
-        if (!header) throw Rejection{"the file is empty"};
+        if (!header) return Fail("the file is empty");
         // Only the first seven characters count: "GANTRYW" or "Gantryw".
         if (!StartsWith(header->text, std::string_view("GANTRYWORK").substr(0, 7)) &&
             !StartsWith(header->text, std::string_view("Gantrywork").substr(0, 7))) {
-            Reject(*header, "not a Gantrywork data file (the first word must begin with GANTRYW or Gantryw)");
+            return Reject(*header, "not a Gantrywork data file (the first word must begin with GANTRYW or Gantryw)");
         }
-        for (;;) {
-            const Word word = NextWord("the word FILE of the header");
-            if (StartsWith(word.text, "FILE")) break;
+        for (Word word; !StartsWith(word.text, "FILE");) {
+            if (!Next("the word FILE of the header", word)) return false;
         }
 
-        Settings &settings = model.settings;
-        settings.EditMode = 119;
+        model.settings.EditMode = 119;
         ClearTablesForRead(model);
         model.JointCount = 0;
         model.MemberCount = 0;
         for (JointLoad &load : model.LoadTable.entries) load = JointLoad{};
 
-        Word countWord;
-        const int16_t memberCount = Integer("the member count", &countWord);
-        if (memberCount < 0 || memberCount > MemberCapacity) {
-            Reject(countWord, "the member count must be 0.." + std::to_string(MemberCapacity));
+        int16_t memberCount = 0, jointCount = 0, ignored = 0, effectiveLengthFlag = 0, drawingSizeCode = 0;
+        if (!Count("the member count", MemberCapacity, memberCount) ||
+            !Count("the joint count", JointCapacity, jointCount) ||
+            !Integer("the third value of the counts line", ignored) ||
+            !Integer("the effective-length flag", effectiveLengthFlag) ||
+            !Integer("the drawing size code", drawingSizeCode)) {
+            return false;
         }
-        const int16_t jointCount = Integer("the joint count", &countWord);
-        if (jointCount < 0 || jointCount > JointCapacity) {
-            Reject(countWord, "the joint count must be 0.." + std::to_string(JointCapacity));
-        }
-        Integer("the third value of the counts line");
-        const int16_t effectiveLengthFlag = Integer("the effective-length flag");
-        const int16_t drawingSizeCode = Integer("the drawing size code");
         model.MemberCount = memberCount;
         model.JointCount = jointCount;
-        settings.DrawingSizeCode = drawingSizeCode;
+        model.settings.DrawingSizeCode = drawingSizeCode;
         model.KeepFileEffectiveLengths = effectiveLengthFlag == 1 ? 1 : 0;
-        ApplyDrawingSize(settings);
+        ApplyDrawingSize(model.settings);
 
-        for (int16_t j = 1; j <= jointCount; ++j) ReadJoint(model, j);
-        for (int16_t m = 1; m <= memberCount; ++m) ReadMember(model, m);
+        for (int16_t j = 1; j <= jointCount; ++j) {
+            if (!ReadJoint(model, j)) return false;
+        }
+        for (int16_t m = 1; m <= memberCount; ++m) {
+            if (!ReadMember(model, m)) return false;
+        }
         model.KeepFileEffectiveLengths = 0;
-        for (int16_t j = 1; j <= jointCount; ++j) ReadLoad(model, j);
+        for (int16_t j = 1; j <= jointCount; ++j) {
+            if (!ReadLoad(model, j)) return false;
+        }
         // The reports print the totals of the loads, summed as ComputeLoadTotals sums them.
         float vertical = 0, horizontal = 0;
         for (int16_t j = 1; j <= jointCount; ++j) {
@@ -227,11 +167,11 @@ public:
             horizontal += std::fabs(model.LoadTable[j].fx);
         }
         if (!std::isfinite(vertical) || !std::isfinite(horizontal)) {
-            throw Rejection{"the loads add up beyond the range of the program's numbers"};
+            return Fail("the loads add up beyond the range of the program's numbers");
         }
+        return true;
     }
 
-private:
     static void ApplyDrawingSize(Settings &settings) {
         switch (settings.DrawingSizeCode) {
         case 117: settings.DrawingSizeFactor = 1; settings.EnglishUnits = 1; settings.SnapSpacing = 10; break;
@@ -240,25 +180,6 @@ private:
         case 157: settings.DrawingSizeFactor = 2; settings.EnglishUnits = 0; settings.SnapSpacing = 8; break;
         default: break;   // kept as read; the other settings stay as they were
         }
-    }
-
-    int16_t Flag(const std::string &what) {
-        Word word;
-        const int16_t value = Integer(what, &word);
-        if (value != 0 && value != 1) Reject(word, what + " must be 0 or 1");
-        return value;
-    }
-
-    void ReadJoint(Model &model, int16_t j) {
-        const std::string name = "joint line " + std::to_string(j);
-        Joint &joint = model.JointTable[j];
-        joint.number = Integer("the number of " + name);
-        joint.x = Integer("x of " + name);
-        joint.y = Integer("y of " + name);
-        joint.restrainRot = Flag("the rotation restraint of " + name);
-        joint.restrainY = Flag("the vertical restraint of " + name);
-        joint.restrainX = Flag("the horizontal restraint of " + name);
-        joint.support = SupportFromFlags(joint.restrainRot, joint.restrainY, joint.restrainX);
     }
 
     static int16_t SupportFromFlags(int16_t rot, int16_t y, int16_t x) {
@@ -270,56 +191,76 @@ private:
         return 0;
     }
 
-    int16_t JointReference(const Model &model, const std::string &what, Word *read) {
-        const int16_t joint = Integer(what, read);
-        if (joint < 1 || joint > model.JointCount) {
-            Reject(*read, what + " is not a joint (1.." + std::to_string(model.JointCount) + ")");
+    bool ReadJoint(Model &model, int16_t j) {
+        const std::string name = "joint line " + std::to_string(j);
+        Joint &joint = model.JointTable[j];
+        if (!Integer("the number of " + name, joint.number) || !Integer("x of " + name, joint.x) ||
+            !Integer("y of " + name, joint.y) || !Flag("the rotation restraint of " + name, joint.restrainRot) ||
+            !Flag("the vertical restraint of " + name, joint.restrainY) ||
+            !Flag("the horizontal restraint of " + name, joint.restrainX)) {
+            return false;
         }
-        return joint;
+        joint.support = SupportFromFlags(joint.restrainRot, joint.restrainY, joint.restrainX);
+        return true;
     }
 
-    void ReadMember(Model &model, int16_t m) {
+    bool JointReference(const Model &model, const std::string &what, int16_t &joint, Word &read) {
+        if (!Integer(what, joint, &read)) return false;
+        if (joint < 1 || joint > model.JointCount) {
+            return Reject(read, what + " is not a joint (1.." + std::to_string(model.JointCount) + ")");
+        }
+        return true;
+    }
+
+    bool ReadMember(Model &model, int16_t m) {
         const std::string name = "member line " + std::to_string(m);
         Member &member = model.MemberTable[m];
         member.number = m;
-        Integer("the number of " + name);
+        int16_t fileNumber = 0;
         Word startWord, endWord;
-        member.startJoint = JointReference(model, "the start joint of " + name, &startWord);
-        member.endJoint = JointReference(model, "the end joint of " + name, &endWord);
+        if (!Integer("the number of " + name, fileNumber) ||
+            !JointReference(model, "the start joint of " + name, member.startJoint, startWord) ||
+            !JointReference(model, "the end joint of " + name, member.endJoint, endWord)) {
+            return false;
+        }
         const Joint &start = model.JointTable[member.startJoint];
         const Joint &end = model.JointTable[member.endJoint];
-        if (member.startJoint == member.endJoint) Reject(endWord, name + " has both ends on the same joint");
+        if (member.startJoint == member.endJoint) return Reject(endWord, name + " has both ends on the same joint");
         if (start.x == end.x && start.y == end.y) {
-            Reject(endWord, name + " joins joints " + std::to_string(member.startJoint) + " and " +
-                                std::to_string(member.endJoint) + ", which lie on the same point");
+            return Reject(endWord, name + " joins joints " + std::to_string(member.startJoint) + " and " +
+                                       std::to_string(member.endJoint) + ", which lie on the same point");
         }
-        Word fixityWord;
-        member.fixity = Integer("the fixity of " + name, &fixityWord);
-        if (member.fixity < 0 || member.fixity > 3) Reject(fixityWord, "the fixity of " + name + " must be 0..3");
-        const float area = Real("the area of " + name);
-        member.effectiveLength = Real("the effective length of " + name);
-        Word sectionWord;
-        member.materialId = Integer("the section of " + name, &sectionWord);
-        if (!FindMaterial(member.materialId)) Reject(sectionWord, "the section of " + name + " is not in the catalogue");
+        Word fixityWord, sectionWord;
+        float area = 0;
+        if (!Integer("the fixity of " + name, member.fixity, &fixityWord)) return false;
+        if (member.fixity < 0 || member.fixity > 3) return Reject(fixityWord, "the fixity of " + name + " must be 0..3");
+        if (!Real("the area of " + name, area) || !Real("the effective length of " + name, member.effectiveLength) ||
+            !Integer("the section of " + name, member.materialId, &sectionWord)) {
+            return false;
+        }
+        if (!FindMaterial(member.materialId)) {
+            return Reject(sectionWord, "the section of " + name + " is not in the catalogue");
+        }
         // A double member is written with a negative area; the catalogue gives the value.
         member.isDouble = area < 0 ? 1 : 0;
         member.area = std::fabs(area);
         DeriveMember(model, m);
         ComputeCapacities(model, m);
+        return true;
     }
 
-    void ReadLoad(Model &model, int16_t j) {
+    bool ReadLoad(Model &model, int16_t j) {
         const std::string name = "load line " + std::to_string(j);
-        Integer("the tag of " + name);
-        Integer("the joint of " + name);
+        int16_t tag = 0, joint = 0;
         JointLoad &load = model.LoadTable[j];
         load.joint = j;
-        load.moment = Real("the moment of " + name);
-        load.fy = Real("the vertical force of " + name);
-        load.fx = Real("the horizontal force of " + name);
+        return Integer("the tag of " + name, tag) && Integer("the joint of " + name, joint) &&
+               Real("the moment of " + name, load.moment) && Real("the vertical force of " + name, load.fy) &&
+               Real("the horizontal force of " + name, load.fx);
     }
 
     WordReader words_;
+    std::string reason_;
 };
 
 }  // namespace
@@ -327,10 +268,8 @@ private:
 int16_t ReadStructureText(Model &model, const std::string &text, std::string *reason) {
     // The structure on screen stays until the whole file is accepted.
     auto read = std::make_unique<Model>(model);
-    try {
-        StructureParser(text).Parse(*read);
-    } catch (const Rejection &rejection) {
-        if (reason) *reason = rejection.reason;
+    if (const std::optional<std::string> rejection = StructureParser(text).Parse(*read)) {
+        if (reason) *reason = *rejection;
         return 1;
     }
     read->settings.SavedFlag = 1;

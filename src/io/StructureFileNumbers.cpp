@@ -1,0 +1,107 @@
+// The number rules of the data file's words, as pure functions of one word.
+#include "io/StructureFileNumbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// The length of the longest prefix of `text` that is an unsigned decimal number: digits,
+// an optional point and digits (at least one digit in all), then an optional exponent.
+size_t DecimalLength(std::string_view text) {
+    size_t end = 0;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    const size_t leadingDigits = end;
+    if (end < text.size() && text[end] == '.') {
+        size_t after = end + 1;
+        while (after < text.size() && IsDigit(text[after])) ++after;
+        if (leadingDigits + (after - end - 1) == 0) return 0;
+        end = after;
+    }
+    if (end == 0) return 0;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        size_t after = end + 1;
+        if (after < text.size() && (text[after] == '+' || text[after] == '-')) ++after;
+        const size_t exponentDigits = after;
+        while (after < text.size() && IsDigit(text[after])) ++after;
+        if (after > exponentDigits) end = after;
+    }
+    return end;
+}
+
+// Roughly the power of ten of an unsigned decimal number: positive for 1 and above.
+long DecimalMagnitude(std::string_view number) {
+    long exponent = 0;
+    const size_t e = number.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        size_t i = e + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        for (; i < number.size() && exponent < 100000; ++i) exponent = exponent * 10 + (number[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    const std::string_view mantissa = number.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t firstSignificant = mantissa.find_first_of("123456789");
+    if (firstSignificant == std::string_view::npos) return -100000;   // zero
+    if (firstSignificant < point) return static_cast<long>(point - firstSignificant) + exponent;
+    return exponent - static_cast<long>(firstSignificant - point - 1);
+}
+
+}  // namespace
+
+IntegerWord ReadIntegerWord(std::string_view word) {
+    bool negative = false;
+    if (!word.empty() && (word[0] == '+' || word[0] == '-')) {
+        negative = word[0] == '-';
+        word.remove_prefix(1);
+    }
+    if (word.empty() || !IsDigit(word[0])) return {WordNumber::NotANumber, 0};
+    long value = 0;
+    for (char c : word) {
+        if (!IsDigit(c)) break;
+        value = value * 10 + (c - '0');
+        if (value > 32768) return {WordNumber::OutOfRange, 0};
+    }
+    if (negative) value = -value;
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+        return {WordNumber::OutOfRange, 0};
+    }
+    return {WordNumber::Read, static_cast<int16_t>(value)};
+}
+
+RealWord ReadRealWord(std::string_view word) {
+    std::string_view unsigned_ = word;
+    const bool negative = !word.empty() && word[0] == '-';
+    if (!word.empty() && (word[0] == '+' || word[0] == '-')) unsigned_.remove_prefix(1);
+    if (StartsWithNoCase(unsigned_, "inf") || StartsWithNoCase(unsigned_, "nan") || StartsWithNoCase(unsigned_, "0x")) {
+        return {WordNumber::NotDecimal, 0.0f};
+    }
+    const std::string_view number = unsigned_.substr(0, DecimalLength(unsigned_));
+    if (number.empty()) return {WordNumber::NotANumber, 0.0f};
+    double value = 0;
+    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                               std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond a double: too small reads as 0, too large is refused below.
+        value = DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc() || stop != number.data() + number.size()) {
+        return {WordNumber::NotDecimal, 0.0f};
+    }
+    const float real = static_cast<float>(negative ? -value : value);
+    if (!std::isfinite(real)) return {WordNumber::OutOfRange, 0.0f};
+    return {WordNumber::Read, real};
+}
