@@ -49,7 +49,7 @@ std::string AnalysisCsvRow(const std::string &file, const Model &model, const An
     const float weightGrams = static_cast<float>(model.TotalWeight * GramsPerPound);
     std::string structureFailed, breakingLbs, breakingNewtons, efficiency, governingMember, governingMode;
     if (analysed) {
-        structureFailed = model.StructureFailed == 1 ? "1" : "0";
+        structureFailed.push_back(model.StructureFailed == 1 ? '1' : '0');
         if (model.settings.CalculateMaximum == 1 && model.BreakingLoadFound == 1) {
             const float pounds = model.LoadFactor * static_cast<float>(model.LoadComponentCount);
             breakingLbs = ShortestFloat(pounds);
@@ -65,6 +65,6 @@ std::string AnalysisCsvRow(const std::string &file, const Model &model, const An
     const std::string fields[] = {file, OutcomeName(result.outcome), result.message, structureFailed, breakingLbs,
                                   breakingNewtons, ShortestFloat(weightGrams), efficiency, governingMember, governingMode};
     std::string row = CsvField(fields[0]);
-    for (size_t i = 1; i < std::size(fields); ++i) row += "," + CsvField(fields[i]);
+    for (size_t i = 1; i < std::size(fields); ++i) row.append(",").append(CsvField(fields[i]));
     return row;
 }

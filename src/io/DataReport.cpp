@@ -67,7 +67,7 @@ std::string BuildDataReport(Model &model, const std::string &currentFilePath, in
         for (int m = 1; m <= model.MemberCount; ++m) {
             const Member &member = model.MemberTable[m];
             if (member.startJoint == j || member.endJoint == j) {
-                line += "," + std::to_string(m) + " ";
+                line.append(",").append(std::to_string(m)).append(" ");
                 ++attached;
             }
         }

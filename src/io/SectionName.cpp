@@ -8,5 +8,6 @@ std::string MaterialName(const Member &member) {
 }
 
 std::string ReportedSectionName(const Member &member) {
-    return member.isDouble == 1 ? "2" + MaterialName(member) : MaterialName(member);
+    std::string name = member.isDouble == 1 ? "2" : "";
+    return name.append(MaterialName(member));
 }

@@ -23,7 +23,7 @@ inline std::string Quoted(const std::string &word) {
 // Runs the program with the arguments, in the scratch folder, after the shell commands of `setup`.
 inline CliRun Cli(const ScratchDir &dir, const std::vector<std::string> &arguments, const std::string &setup = "") {
     std::string command = "cd " + Quoted(dir.Path().string()) + " && " + setup + Quoted(BinaryPath("bin/gantrywork-cli").string());
-    for (const std::string &argument : arguments) command += " " + Quoted(argument);
+    for (const std::string &argument : arguments) command.append(" ").append(Quoted(argument));
     command += " >cli.out 2>cli.err";
     const int raw = std::system(command.c_str());
     CliRun run;

@@ -67,7 +67,8 @@ TEST(StructureFile, DoubleMemberWritesMinusTwiceTheSectionAreaAndReadsBackDouble
     EXPECT_FLOAT_EQ(member.inertia, 0.00004069f);
     EXPECT_NE(StructureFileText(*model, true).find("1 1 2 3 -0.031250 3.000000 260"), std::string::npos);
 
-    text.replace(text.find("-1 3.000000"), 2, "0");
+    const size_t doubled = text.find("-1 3.000000");
+    text = text.substr(0, doubled).append("0").append(text.substr(doubled + 2));
     EXPECT_EQ(ModelFromText(text)->MemberTable[1].isDouble, 0);
 }
 
@@ -132,7 +133,7 @@ TEST(StructureFileReader, DrawingSizeCodeSetsFactorUnitsAndSnap) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);
         std::string text = TwoJointFile;
-        text.replace(text.find(" 117\r\n"), 4, " " + std::to_string(c.code));
+        text.replace(text.find(" 117\r\n") + 1, 3, std::to_string(c.code));
         auto model = ModelFromText(text);
         EXPECT_EQ(model->settings.DrawingSizeCode, c.code);
         EXPECT_EQ(model->settings.DrawingSizeFactor, c.factor);

@@ -4,6 +4,9 @@
 set -euo pipefail
 build=$1
 source=$2
+. "$source/tests/scripts/skip.bash"
+need_tools python3
+/usr/bin/python3 -c 'import ezdxf' 2>/dev/null || skip "python3-ezdxf is missing (scripts/install-deps installs it)"
 cli=$build/bin/gantrywork-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,12 +4,12 @@
 # Analyze), take screenshots and check that the structure and the results summary are there.
 set -euo pipefail
 build=$1
+source=$2
 program=$build/bin/gantrywork
 shots=$build/e2e
-if [ ! -x "$program" ]; then echo "no desktop program in this build"; exit 1; fi
-for tool in Xvfb xdotool import python3; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps installs it)"; exit 1; }
-done
+. "$source/tests/scripts/skip.bash"
+[ -x "$program" ] || skip "no desktop program in this build (GANTRYWORK_GUI=OFF)"
+need_tools Xvfb xdotool import python3
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
@@ -27,7 +27,7 @@ for n in $(seq 91 140); do
     [ -n "$display" ] && break
     kill $xvfb 2>/dev/null || true
 done
-if [ -z "$display" ]; then echo "SKIP: no X server could be started"; exit 0; fi
+[ -n "$display" ] || skip "no X server could be started"
 export DISPLAY=$display
 program_pid=""
 cleanup() {

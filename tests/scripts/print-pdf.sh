@@ -4,6 +4,8 @@
 set -euo pipefail
 build=$1
 source=$2
+. "$source/tests/scripts/skip.bash"
+need_tools pdfinfo pdftotext
 cli=$build/bin/gantrywork-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,6 +3,8 @@
 # them makes them again byte for byte.
 set -eu
 src=$2
+. "$src/tests/scripts/skip.bash"
+need_tools sox soxi
 dir=$src/resources/waves
 for name in crack cheers wrench; do
     file=$dir/$name.wav

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Quoted(const std::filesystem::path &path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path &path) { return std::string("'").append(path.string()).append("'"); }
 
 struct PipeClose {
     void operator()(FILE *pipe) const { pclose(pipe); }
