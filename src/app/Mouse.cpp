@@ -1,77 +1,19 @@
-// The mouse and arrow-key handling of the main window, mode by mode.
+// The mouse and arrow-key handling of the main window: one row of handlers per EditMode.
 #include "app/Mouse.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <string>
 
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/EditorDialogs.h"
 #include "app/AppEditorHost.h"
 #include "app/HitTests.h"
+#include "app/MouseEdits.h"
 #include "app/Redraw.h"
-#include "app/Shell.h"
+#include "app/WindowMarks.h"
 #include "model/Editing.h"
-#include "model/MemberGeometry.h"
-#include "render/Canvas.h"
 #include "render/Rulers.h"
 #include "render/StructureDrawing.h"
-#include "render/ToolPreview.h"
 
 namespace {
-
-Point JointPosition(const Model &model, int16_t joint) {
-    const Joint &j = model.JointTable[joint];
-    return {j.x, j.y};
-}
-
-bool IsSupportMode(int16_t mode) {
-    return mode == CmdAddHinge || mode == CmdAddHorizontalRoller || mode == CmdAddVerticalRoller || mode == CmdAddFixed;
-}
-
-bool IsLoadMode(int16_t mode) { return mode >= CmdLoadUp && mode <= CmdLoadRight; }
-
-LoadDirection DirectionOf(int16_t mode) {
-    switch (mode) {
-    case CmdLoadUp: return LoadDirection::Up;
-    case CmdLoadDown: return LoadDirection::Down;
-    case CmdLoadLeft: return LoadDirection::Left;
-    default: return LoadDirection::Right;
-    }
-}
-
-// The limit check of the tick may have removed the joint being dragged; the drag then ends.
-bool DraggedJointExists(Model &model) {
-    Settings &settings = model.settings;
-    if (settings.MovedJoint >= 1 && settings.MovedJoint <= model.JointCount) return true;
-    settings.MovingJoint = 0;
-    return false;
-}
-
-void PlayWrenchOnHit(App &app, int16_t joint) {
-    if (joint != 0 && app.model.settings.SoundOn == 1) app.platform.PlayWave(Wave::Wrench);
-}
-
-// Window-only marks: drawn on the window surface, gone at the next copy of the BackBuffer.
-void ShowWindowArea(App &app, Rect area) {
-    const Rect shown = Intersect(area, WholeBufferClip);
-    if (shown.Width() > 0 && shown.Height() > 0) app.platform.CopyToWindow(app.drawing.WindowSurface, shown);
-}
-
-void DrawWindowLine(App &app, Point from, Point to) {
-    Canvas window = WindowCanvas(app.drawing);
-    DrawLine(window, from.x, from.y, to.x, to.y, BlackPixel);
-    const int left = std::min(from.x, to.x), right = std::max(from.x, to.x);
-    const int top = std::min(from.y, to.y), bottom = std::max(from.y, to.y);
-    ShowWindowArea(app, {left, top, right + 1, bottom + 1});
-}
-
-void DrawWindowToolPreview(App &app, Point at) {
-    DrawToolPreview(app.drawing, app.drawing.WindowSurface, app.model.settings, at.x, at.y);
-    // the largest glyph reaches 36 pixels left of and above the point
-    ShowWindowArea(app, {at.x - 40, at.y - 40, at.x + 40, at.y + 40});
-}
 
 void HighlightShownMember(App &app) {
     const Model &model = app.model;
@@ -99,332 +41,247 @@ int16_t WrapShown(int16_t shown, int16_t count) {
     return shown;
 }
 
-void ShowDisplacementReadout(App &app, Point click) {
-    Model &model = app.model;
-    const int16_t j = FindDisplacedJointAt(model, click);
-    AreaCopy(app);
-    if (j == 0) return;
-    const Joint &joint = model.JointTable[j];
-    char lines[4][64];
-    if (model.settings.EnglishUnits == 1) {
-        std::snprintf(lines[0], sizeof lines[0], "Jt.: %d", j);
-        std::snprintf(lines[1], sizeof lines[1], "V = %+4.4f in.", static_cast<double>(joint.dispY));
-        std::snprintf(lines[2], sizeof lines[2], "H = %+4.4f in.", static_cast<double>(joint.dispX));
-        std::snprintf(lines[3], sizeof lines[3], "R = %+4.4f deg.", static_cast<double>(joint.dispRot) * 57.2957795);
-    } else {
-        std::snprintf(lines[0], sizeof lines[0], "Jt.: %d ", j);
-        std::snprintf(lines[1], sizeof lines[1], "V = %+4.4f cm. ", static_cast<double>(joint.dispY) * 2.54);
-        std::snprintf(lines[2], sizeof lines[2], "H = %+4.4f cm. ", static_cast<double>(joint.dispX) * 2.54);
-        std::snprintf(lines[3], sizeof lines[3], "R = %+4.4f rad. ", static_cast<double>(joint.dispRot));
-    }
-    Canvas window = WindowCanvas(app.drawing);
-    int widest = 0;
-    for (int line = 0; line < 4; ++line) {
-        const std::string_view text = lines[line];
-        DrawText(window, app.drawing.DrawingFont, click.x + 5, click.y - 14 + 14 * line, text);
-        widest = std::max(widest, static_cast<int>(text.size()));
-    }
-    ShowWindowArea(app, {click.x + 5, click.y - 14, click.x + 5 + widest * BitmapFont::CellWidth, click.y + 42});
+// Every mode without a move of its own: the pointer read-out follows while the rulers are hidden.
+void FollowPointer(App &app, Point pointer) {
+    Settings &settings = app.model.settings;
+    if (settings.ShowRulers != 0) return;
+    settings.PointerPosition = pointer;
+    DrawPointerReadout(app.drawing, settings);
+    WindowCopy(app);
 }
 
-// Add: a press on a free grid point, a joint or a member begins a member there.
-void BeginMember(App &app, Point click) {
-    AppEditorHost host(app);
+// The joint under a press, the structure marked changed when there is one; 0 when none.
+int16_t PressedJoint(App &app, Point click) {
     Model &model = app.model;
-    Settings &settings = model.settings;
-    const Point s = SnapToGrid(settings, click);
-    if (s.x < 27 || s.x > 627 || s.y < 10 || s.y > 410) return;
-    MarkStructureChanged(settings);
-    const int16_t j = FindJointAt(model, s);
-    PlayWrenchOnHit(app, j);
-    settings.AnchorPoint = s;
-    int16_t start = j;
-    if (start == 0) {
-        const int16_t m = FindMemberAt(model, s);
-        if (m != 0) {
-            start = SplitMember(model, host, m, s);
-            if (start != 0) settings.AnchorPoint = JointPosition(model, start);
-        } else {
-            start = AddJoint(model, s, SupportNone);
-        }
-    }
-    // With a full table there is no start joint or no room for the member: nothing is drawn.
-    if (start == 0 || StartMember(model, start) == 0) return;
-    settings.DrawingMember = 1;
+    if (model.JointCount < 1) return 0;
+    const int16_t j = FindJointAt(model, click);
+    if (j != 0) MarkStructureChanged(model.settings);
+    return j;
 }
 
-// Add: the release finds, splits or adds the end joint and finishes the member.
-void EndMember(App &app, Point release) {
-    AppEditorHost host(app);
+int16_t PressedMember(App &app, Point click) {
     Model &model = app.model;
-    Settings &settings = model.settings;
-    const Point r = SnapToGrid(settings, release);
-    int16_t j = FindJointAt(model, r);
-    PlayWrenchOnHit(app, j);
-    int16_t removeDuplicates = 1;
-    if (j == 0) {
-        const int16_t m = FindMemberAt(model, settings.PointerPosition);
-        if (m != 0) {
-            j = SplitMember(model, host, m, settings.PointerPosition);
-            removeDuplicates = 0;
-        } else {
-            j = AddJoint(model, r, SupportNone);
-        }
-    }
-    if (j == 0) {
-        CancelPendingMember(app);   // no room for the end joint
-    } else if (FinishMember(model, host, j, removeDuplicates) == MemberKept) {
-        AreaRedraw(app);
-        DrawWindowToolPreview(app, settings.PointerPosition);
-    }
-    settings.DrawingMember = 0;
+    if (model.MemberCount < 1) return 0;
+    const int16_t m = FindMemberAt(model, click);
+    if (m != 0) MarkStructureChanged(model.settings);
+    return m;
 }
 
-// Move: the drop merges with a joint, joins a member or leaves the joint where it is.
-void DropJoint(App &app, Point release) {
+// Delete joint, Remove support, Remove vector and Delete member: the edit redraws itself.
+template <void (*Edit)(Model &, EditorHost &, int16_t)>
+void EditPressedJoint(App &app, Point click) {
     AppEditorHost host(app);
-    Model &model = app.model;
-    Settings &settings = model.settings;
-    settings.PointerPosition = release;
-    int16_t dragged = settings.MovedJoint;
-    const int16_t m = FindMemberAt(model, release);
-    int16_t t = FindJointAt(model, release);
-    // MergeJoints deletes t, so a dragged joint numbered above it moves down one number.
-    auto merge = [&](int16_t target) {
-        MergeJoints(model, host, dragged, target);
-        if (target < dragged) --dragged;
-    };
-    if (t != 0 && t != dragged) {
-        PlayWrenchOnHit(app, t);
-        merge(t);
-    } else if (m != 0) {
-        SplitMember(model, host, m, release);
-        t = FindJointAt(model, release);
-        if (t != 0 && t != dragged) merge(t);
-    } else {
-        MoveJointTo(model, dragged, release);
-    }
-    MoveJointTo(model, dragged, JointPosition(model, dragged));
-    settings.MovingJoint = 0;
+    if (const int16_t j = PressedJoint(app, click)) Edit(app.model, host, j);
+}
+
+template <void (*Edit)(Model &, EditorHost &, int16_t)>
+void EditPressedMember(App &app, Point click) {
+    AppEditorHost host(app);
+    if (const int16_t m = PressedMember(app, click)) Edit(app.model, host, m);
+}
+
+void PressAbout(App &app, Point) {
     FullRedraw(app);
+    app.model.settings.EditMode = ModeAdd;
 }
 
-// Move Structure: the snapped offset of the drag moves every joint; the results stay.
-void DropStructure(App &app, Point release) {
+void PressAdd(App &app, Point click) {
+    if (app.model.settings.DrawingMember == 0) BeginMember(app, click);
+}
+
+void MoveAdd(App &app, Point pointer) {
+    Settings &settings = app.model.settings;
+    const Point s = SnapToGrid(settings, pointer);
+    if (settings.DrawingMember == 1) {
+        settings.PointerPosition = s;
+        if (settings.ShowRulers == 0) DrawPointerReadout(app.drawing, settings);
+        WindowCopy(app);
+        DrawWindowLine(app, settings.AnchorPoint, s);
+    } else {
+        FollowPointer(app, pointer);
+        settings.PointerPosition = s;
+        WindowCopy(app);
+    }
+    DrawWindowToolPreview(app, s);
+}
+
+void ReleaseAdd(App &app, Point release) {
+    if (app.model.settings.DrawingMember == 1) EndMember(app, release);
+}
+
+void GrabJoint(App &app, Point click) {
     Model &model = app.model;
     Settings &settings = model.settings;
-    const Point e = SnapToGrid(settings, release);
-    const int dx = e.x - settings.MoveStart.x, dy = e.y - settings.MoveStart.y;
-    MoveStructure(model, dx, dy);
-    if (dx != 0 || dy != 0) {
-        // the positions are saved in the file, so the structure has unsaved changes
-        settings.SavedFlag = 0;
-        if (settings.DisplacementsValid == 1) {
-            for (int16_t j = 1; j <= model.JointCount; ++j) {
-                model.JointTable[j].worldX += static_cast<float>(dx);
-                model.JointTable[j].worldY += static_cast<float>(dy);
-            }
-        }
-    }
-    settings.MovingStructure = 0;
+    if (settings.MovingJoint == 1) return;
+    const int16_t j = PressedJoint(app, click);
+    if (j == 0) return;
+    settings.MovingJoint = 1;
+    settings.MovedJoint = j;
+}
+
+void DragJoint(App &app, Point pointer) {
+    Model &model = app.model;
+    if (model.settings.MovingJoint != 1) return FollowPointer(app, pointer);
+    if (!DraggedJointExists(model)) return;
+    MoveJointTo(model, model.settings.MovedJoint, pointer);
     AreaRedraw(app);
 }
 
-void PlaceSupportAt(App &app, Point click) {
-    AppEditorHost host(app);
-    Model &model = app.model;
-    Settings &settings = model.settings;
-    settings.PointerPosition = click;
-    MarkStructureChanged(settings);
-    const int16_t j = FindJointAt(model, click);
-    PlayWrenchOnHit(app, j);
-    const int16_t m = FindMemberAt(model, click);
-    int16_t n = j;
-    if (n == 0) n = m != 0 ? SplitMember(model, host, m, click) : AddJoint(model, SnapToGrid(settings, click), settings.EditMode);
-    if (n != 0) PlaceSupport(model, n, settings.EditMode);
-    FullRedraw(app);
+void ReleaseJoint(App &app, Point release) {
+    if (app.model.settings.MovingJoint == 1 && DraggedJointExists(app.model)) DropJoint(app, release);
 }
 
-void PlaceLoadAt(App &app, Point click) {
-    AppEditorHost host(app);
-    Model &model = app.model;
-    Settings &settings = model.settings;
-    const int16_t mode = settings.EditMode;
-    settings.PointerPosition = click;
-    MarkStructureChanged(settings);
-    const int16_t j = FindJointAt(model, click);
-    PlayWrenchOnHit(app, j);
-    if (j == 0) {
-        const int16_t m = FindMemberAt(model, click);
-        if (m == 0) return;
-        const int16_t n = SplitMember(model, host, m, click);
-        if (n == 0) return;
-        DrawLoadArrow(app.drawing, model, app.platform, n, DirectionOf(mode));
-        PlaceLoad(model, n, mode);
-        return;
-    }
-    DrawLoadArrow(app.drawing, model, app.platform, j, DirectionOf(mode));
-    PlaceLoad(model, j, mode);
-    if (settings.CalculateMaximum == 0) DrawLoadMagnitudes(app.drawing, model, app.platform);
-}
-
-void ChangeMemberEnd(App &app, Point click) {
-    Model &model = app.model;
-    if (model.MemberCount == 0) return;
-    MarkStructureChanged(model.settings);
-    const int16_t m = FindMemberAt(model, click);
+// Change Material Type and Change Fixity: the defaults go to the member, then its labels show.
+template <void (*Change)(Model &, int16_t), void (*Label)(Drawing &, const Model &, Platform &)>
+void ChangePressedMember(App &app, Point click) {
+    const int16_t m = PressedMember(app, click);
     if (m == 0) return;
-    const int16_t end = PickMemberEnd(model, m, click);
-    if (model.settings.EditMode == CmdPinMemberEnd) {
-        PinMemberEnd(model, m, end);
-    } else {
-        GlueMemberEnd(model, m, end);
-        AreaRedraw(app);
+    Change(app.model, m);
+    AreaRedraw(app);
+    Label(app.drawing, app.model, app.platform);
+}
+
+void MoveSupport(App &app, Point pointer) {
+    Settings &settings = app.model.settings;
+    const Point s = SnapToGrid(settings, pointer);
+    settings.PointerPosition = s;
+    WindowCopy(app);
+    DrawWindowToolPreview(app, s);
+}
+
+void MoveLoad(App &app, Point pointer) {
+    app.model.settings.PointerPosition = pointer;
+    WindowCopy(app);
+    DrawWindowToolPreview(app, pointer);
+}
+
+void PressShowMember(App &app, Point click) {
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    const int16_t m = FindMemberAt(model, click);
+    if (m != 0) settings.ShownMember = m;
+    else if (++settings.ShownMember > model.MemberCount) settings.ShownMember = 1;
+    HighlightShownMember(app);
+}
+
+void PressShowAttachedMembers(App &app, Point click) {
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    const int16_t j = FindJointAt(model, click);
+    if (j != 0) settings.ShownJoint = j;
+    else if (++settings.ShownJoint > model.JointCount) settings.ShownJoint = 1;
+    HighlightAttachedMembers(app);
+}
+
+// The read-out goes at the next copy of the BackBuffer, so a press that misses erases it.
+void PressShowDisplacement(App &app, Point click) {
+    if (app.model.JointCount == 0) return;
+    const int16_t j = FindDisplacedJointAt(app.model, click);
+    AreaCopy(app);
+    if (j != 0) DrawWindowDisplacementReadout(app, j, click);
+}
+
+// A new press restarts the drag from its own point.
+void GrabStructure(App &app, Point click) {
+    Settings &settings = app.model.settings;
+    settings.MovingStructure = 1;
+    settings.MoveStart = SnapToGrid(settings, click);
+}
+
+void DragStructure(App &app, Point pointer) {
+    Settings &settings = app.model.settings;
+    if (settings.MovingStructure == 1) {
+        settings.MoveCurrent = SnapToGrid(settings, pointer);
+        DrawMovePreview(app.drawing, app.model, app.platform);
     }
-    DrawFixityMarks(app.drawing, model, app.platform);
+    FollowPointer(app, pointer);
+}
+
+void ReleaseStructure(App &app, Point release) {
+    if (app.model.settings.MovingStructure == 1) DropStructure(app, release);
+}
+
+void PressMeasure(App &app, Point click) {
+    Settings &settings = app.model.settings;
+    if (settings.Measuring == 1) return;
+    settings.Measuring = 1;
+    settings.AnchorPoint = click;
+}
+
+void MoveMeasure(App &app, Point pointer) {
+    Settings &settings = app.model.settings;
+    FollowPointer(app, pointer);
+    if (settings.Measuring != 1) return;
+    // with the rulers shown nothing above follows the pointer or erases the last line
+    if (settings.ShowRulers == 1) {
+        settings.PointerPosition = pointer;
+        WindowCopy(app);
+    }
+    DrawWindowLine(app, settings.AnchorPoint, settings.PointerPosition);
+}
+
+void ReleaseMeasure(App &app, Point) { app.model.settings.Measuring = 0; }
+
+using MouseHandler = void (*)(App &, Point);
+
+// What the left button and the pointer do in one EditMode. A press or release without a
+// handler does nothing; a move without one is FollowPointer.
+struct MouseMode {
+    int16_t editMode;
+    MouseHandler press;
+    MouseHandler move;
+    MouseHandler release;
+};
+
+// Modes without a row (the show-numbers and show-values modes, the results) take only FollowPointer.
+constexpr MouseMode MouseModes[] = {
+    {ModeAbout, PressAbout, nullptr, nullptr},
+    {ModeAdd, PressAdd, MoveAdd, ReleaseAdd},
+    {CmdMoveJoint, GrabJoint, DragJoint, ReleaseJoint},
+    {CmdDeleteJoint, EditPressedJoint<DeleteJoint>, nullptr, nullptr},
+    {CmdRemoveSupport, EditPressedJoint<RemoveSupport>, nullptr, nullptr},
+    {CmdRemoveVector, EditPressedJoint<RemoveLoad>, nullptr, nullptr},
+    {CmdDeleteMember, EditPressedMember<DeleteMember>, nullptr, nullptr},
+    {CmdChangeMaterial, ChangePressedMember<SetMemberSection, DrawMaterialLabels>, nullptr, nullptr},
+    {CmdChangeFixity, ChangePressedMember<SetMemberFixity, DrawFixityMarks>, nullptr, nullptr},
+    {CmdPinMemberEnd, ChangeMemberEnd, nullptr, nullptr},
+    {CmdFixMemberEnd, ChangeMemberEnd, nullptr, nullptr},
+    {CmdAddHinge, PlaceSupportAt, MoveSupport, nullptr},
+    {CmdAddHorizontalRoller, PlaceSupportAt, MoveSupport, nullptr},
+    {CmdAddVerticalRoller, PlaceSupportAt, MoveSupport, nullptr},
+    {CmdAddFixed, PlaceSupportAt, MoveSupport, nullptr},
+    {CmdLoadUp, PlaceLoadAt, MoveLoad, nullptr},
+    {CmdLoadDown, PlaceLoadAt, MoveLoad, nullptr},
+    {CmdLoadLeft, PlaceLoadAt, MoveLoad, nullptr},
+    {CmdLoadRight, PlaceLoadAt, MoveLoad, nullptr},
+    {CmdShowMember, PressShowMember, nullptr, nullptr},
+    {CmdShowAttachedMembers, PressShowAttachedMembers, nullptr, nullptr},
+    {CmdShowDisplacement, PressShowDisplacement, nullptr, nullptr},
+    {CmdMoveStructure, GrabStructure, DragStructure, ReleaseStructure},
+    {CmdMeasure, PressMeasure, MoveMeasure, ReleaseMeasure},
+};
+
+const MouseMode *ModeInForce(const App &app) {
+    for (const MouseMode &mode : MouseModes)
+        if (mode.editMode == app.model.settings.EditMode) return &mode;
+    return nullptr;
 }
 
 }  // namespace
 
 void OnLeftButtonDown(App &app, Point click) {
-    AppEditorHost host(app);
-    Model &model = app.model;
-    Settings &settings = model.settings;
-    const int16_t mode = settings.EditMode;
-    if (mode == ModeAbout) {
-        FullRedraw(app);
-        settings.EditMode = ModeAdd;
-    } else if (mode == ModeAdd) {
-        if (settings.DrawingMember == 0) BeginMember(app, click);
-    } else if (mode == CmdMoveJoint) {
-        if (settings.MovingJoint == 1 || model.JointCount < 1) return;
-        const int16_t j = FindJointAt(model, click);
-        if (j == 0) return;
-        MarkStructureChanged(settings);
-        settings.MovingJoint = 1;
-        settings.MovedJoint = j;
-    } else if (mode == CmdDeleteJoint || mode == CmdRemoveSupport || mode == CmdRemoveVector) {
-        if (model.JointCount < 1) return;
-        const int16_t j = FindJointAt(model, click);
-        if (j == 0) return;
-        MarkStructureChanged(settings);
-        if (mode == CmdDeleteJoint) DeleteJoint(model, host, j);
-        else if (mode == CmdRemoveSupport) RemoveSupport(model, host, j);
-        else RemoveLoad(model, host, j);
-    } else if (mode == CmdDeleteMember) {
-        if (model.MemberCount < 1) return;
-        const int16_t m = FindMemberAt(model, click);
-        if (m == 0) return;
-        MarkStructureChanged(settings);
-        DeleteMember(model, host, m);
-    } else if (mode == CmdChangeMaterial || mode == CmdChangeFixity) {
-        const int16_t m = FindMemberAt(model, click);
-        if (m == 0) return;
-        MarkStructureChanged(settings);
-        if (mode == CmdChangeMaterial) {
-            SetMemberSection(model, m);
-            AreaRedraw(app);
-            DrawMaterialLabels(app.drawing, model, app.platform);
-        } else {
-            SetMemberFixity(model, m);
-            AreaRedraw(app);
-            DrawFixityMarks(app.drawing, model, app.platform);
-        }
-    } else if (mode == CmdPinMemberEnd || mode == CmdFixMemberEnd) {
-        ChangeMemberEnd(app, click);
-    } else if (IsSupportMode(mode)) {
-        PlaceSupportAt(app, click);
-    } else if (IsLoadMode(mode)) {
-        PlaceLoadAt(app, click);
-    } else if (mode == CmdShowMember) {
-        const int16_t m = FindMemberAt(model, click);
-        if (m != 0) settings.ShownMember = m;
-        else if (++settings.ShownMember > model.MemberCount) settings.ShownMember = 1;
-        HighlightShownMember(app);
-    } else if (mode == CmdShowAttachedMembers) {
-        const int16_t j = FindJointAt(model, click);
-        if (j != 0) settings.ShownJoint = j;
-        else if (++settings.ShownJoint > model.JointCount) settings.ShownJoint = 1;
-        HighlightAttachedMembers(app);
-    } else if (mode == CmdShowDisplacement) {
-        if (model.JointCount != 0) ShowDisplacementReadout(app, click);
-    } else if (mode == CmdMoveStructure) {
-        settings.MovingStructure = 1;
-        settings.MoveStart = SnapToGrid(settings, click);
-    } else if (mode == CmdMeasure) {
-        if (settings.Measuring != 1) {
-            settings.Measuring = 1;
-            settings.AnchorPoint = click;
-        }
-    }
+    const MouseMode *mode = ModeInForce(app);
+    if (mode != nullptr && mode->press != nullptr) mode->press(app, click);
 }
 
 void OnPointerMove(App &app, Point pointer) {
-    Model &model = app.model;
-    Settings &settings = model.settings;
-    const int16_t mode = settings.EditMode;
-    if (mode == CmdMoveStructure && settings.MovingStructure == 1) {
-        settings.MoveCurrent = SnapToGrid(settings, pointer);
-        DrawMovePreview(app.drawing, model, app.platform);
-    } else if (mode == CmdMoveJoint && settings.MovingJoint == 1) {
-        if (!DraggedJointExists(model)) return;
-        MoveJointTo(model, settings.MovedJoint, pointer);
-        AreaRedraw(app);
-        return;
-    } else if (mode == ModeAdd && settings.DrawingMember == 1) {
-        const Point s = SnapToGrid(settings, pointer);
-        settings.PointerPosition = s;
-        if (settings.ShowRulers == 0) DrawPointerReadout(app.drawing, settings);
-        WindowCopy(app);
-        DrawWindowLine(app, settings.AnchorPoint, s);
-        DrawWindowToolPreview(app, s);
-        return;
-    } else if (IsLoadMode(mode)) {
-        settings.PointerPosition = pointer;
-        WindowCopy(app);
-        DrawWindowToolPreview(app, pointer);
-        return;
-    } else if (IsSupportMode(mode)) {
-        const Point s = SnapToGrid(settings, pointer);
-        settings.PointerPosition = s;
-        WindowCopy(app);
-        DrawWindowToolPreview(app, s);
-        return;
-    }
-    if (settings.ShowRulers == 0) {
-        settings.PointerPosition = pointer;
-        DrawPointerReadout(app.drawing, settings);
-        WindowCopy(app);
-    }
-    if (mode == ModeAdd) {
-        const Point s = SnapToGrid(settings, pointer);
-        settings.PointerPosition = s;
-        WindowCopy(app);
-        DrawWindowToolPreview(app, s);
-    }
-    if (mode == CmdMeasure && settings.Measuring == 1) {
-        // with the rulers shown nothing above follows the pointer or erases the last line
-        if (settings.ShowRulers == 1) {
-            settings.PointerPosition = pointer;
-            WindowCopy(app);
-        }
-        DrawWindowLine(app, settings.AnchorPoint, settings.PointerPosition);
-    }
+    const MouseMode *mode = ModeInForce(app);
+    (mode != nullptr && mode->move != nullptr ? mode->move : FollowPointer)(app, pointer);
 }
 
 void OnLeftButtonUp(App &app, Point release) {
-    Model &model = app.model;
-    Settings &settings = model.settings;
-    const int16_t mode = settings.EditMode;
-    if (mode == CmdMoveStructure && settings.MovingStructure == 1) {
-        DropStructure(app, release);
-    } else if (mode == CmdMoveJoint && settings.MovingJoint == 1) {
-        if (DraggedJointExists(model)) DropJoint(app, release);
-    } else if (mode == ModeAdd && settings.DrawingMember == 1) {
-        EndMember(app, release);
-    } else if (mode == CmdMeasure && settings.Measuring == 1) {
-        settings.Measuring = 0;
-    }
+    const MouseMode *mode = ModeInForce(app);
+    if (mode != nullptr && mode->release != nullptr) mode->release(app, release);
 }
 
 void OnRightButtonDown(App &app, Point click) {

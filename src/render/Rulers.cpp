@@ -1,12 +1,16 @@
-// The two rulers and the pointer read-out.
+// The two rulers, the pointer read-out and the displacement read-out.
 #include "render/Rulers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "render/Refresh.h"
 
 namespace {
+
+constexpr double DegreesPerRadian = 57.2957795;
+constexpr double InchesToCentimetres = 2.54;
 
 bool MetricSize(const Settings &settings) {
     return settings.DrawingSizeCode == 156 || settings.DrawingSizeCode == 157;
@@ -113,4 +117,32 @@ std::string PointerReadoutText(const Settings &settings) {
 void DrawPointerReadout(Drawing &drawing, const Settings &settings) {
     Canvas whole = WholeBufferCanvas(drawing);
     DrawText(whole, drawing.DrawingFont, 30, 413, PointerReadoutText(settings));
+}
+
+std::array<std::string, 4> DisplacementReadoutLines(const Model &model, int16_t joint) {
+    const Joint &j = model.JointTable[joint];
+    const double dispX = j.dispX, dispY = j.dispY, dispRot = j.dispRot;
+    char lines[4][64];
+    if (model.settings.EnglishUnits == 1) {
+        std::snprintf(lines[0], sizeof lines[0], "Jt.: %d", joint);
+        std::snprintf(lines[1], sizeof lines[1], "V = %+4.4f in.", dispY);
+        std::snprintf(lines[2], sizeof lines[2], "H = %+4.4f in.", dispX);
+        std::snprintf(lines[3], sizeof lines[3], "R = %+4.4f deg.", dispRot * DegreesPerRadian);
+    } else {
+        std::snprintf(lines[0], sizeof lines[0], "Jt.: %d ", joint);
+        std::snprintf(lines[1], sizeof lines[1], "V = %+4.4f cm. ", dispY * InchesToCentimetres);
+        std::snprintf(lines[2], sizeof lines[2], "H = %+4.4f cm. ", dispX * InchesToCentimetres);
+        std::snprintf(lines[3], sizeof lines[3], "R = %+4.4f rad. ", dispRot);
+    }
+    return {lines[0], lines[1], lines[2], lines[3]};
+}
+
+Rect DrawDisplacementReadout(Canvas &canvas, const BitmapFont &font, const Model &model, int16_t joint, Point click) {
+    const std::array<std::string, 4> lines = DisplacementReadoutLines(model, joint);
+    int widest = 0;
+    for (int line = 0; line < 4; ++line) {
+        DrawText(canvas, font, click.x + 5, click.y - 14 + 14 * line, lines[static_cast<size_t>(line)]);
+        widest = std::max(widest, static_cast<int>(lines[static_cast<size_t>(line)].size()));
+    }
+    return {click.x + 5, click.y - 14, click.x + 5 + widest * BitmapFont::CellWidth, click.y + 42};
 }

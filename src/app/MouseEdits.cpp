@@ -1,0 +1,200 @@
+// The structure edits of the mouse modes, from the hit tests to the redraw.
+#include "app/MouseEdits.h"
+
+#include "app/App.h"
+#include "app/AppEditorHost.h"
+#include "app/CommandIds.h"
+#include "app/HitTests.h"
+#include "app/Redraw.h"
+#include "app/Shell.h"
+#include "app/WindowMarks.h"
+#include "model/Editing.h"
+#include "render/StructureDrawing.h"
+
+namespace {
+
+Point JointPosition(const Model &model, int16_t joint) {
+    const Joint &j = model.JointTable[joint];
+    return {j.x, j.y};
+}
+
+LoadDirection DirectionOf(int16_t mode) {
+    switch (mode) {
+    case CmdLoadUp: return LoadDirection::Up;
+    case CmdLoadDown: return LoadDirection::Down;
+    case CmdLoadLeft: return LoadDirection::Left;
+    default: return LoadDirection::Right;
+    }
+}
+
+void PlayWrenchOnHit(App &app, int16_t joint) {
+    if (joint != 0 && app.model.settings.SoundOn == 1) app.platform.PlayWave(Wave::Wrench);
+}
+
+}  // namespace
+
+// The limit check of the tick may have removed the joint being dragged; the drag then ends.
+bool DraggedJointExists(Model &model) {
+    Settings &settings = model.settings;
+    if (settings.MovedJoint >= 1 && settings.MovedJoint <= model.JointCount) return true;
+    settings.MovingJoint = 0;
+    return false;
+}
+
+// Add: a press on a free grid point, a joint or a member begins a member there.
+void BeginMember(App &app, Point click) {
+    AppEditorHost host(app);
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    const Point s = SnapToGrid(settings, click);
+    if (s.x < 27 || s.x > 627 || s.y < 10 || s.y > 410) return;
+    MarkStructureChanged(settings);
+    const int16_t j = FindJointAt(model, s);
+    PlayWrenchOnHit(app, j);
+    settings.AnchorPoint = s;
+    int16_t start = j;
+    if (start == 0) {
+        const int16_t m = FindMemberAt(model, s);
+        if (m != 0) {
+            start = SplitMember(model, host, m, s);
+            if (start != 0) settings.AnchorPoint = JointPosition(model, start);
+        } else {
+            start = AddJoint(model, s, SupportNone);
+        }
+    }
+    // With a full table there is no start joint or no room for the member: nothing is drawn.
+    if (start == 0 || StartMember(model, start) == 0) return;
+    settings.DrawingMember = 1;
+}
+
+// Add: the release finds, splits or adds the end joint and finishes the member.
+void EndMember(App &app, Point release) {
+    AppEditorHost host(app);
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    const Point r = SnapToGrid(settings, release);
+    int16_t j = FindJointAt(model, r);
+    PlayWrenchOnHit(app, j);
+    int16_t removeDuplicates = 1;
+    if (j == 0) {
+        const int16_t m = FindMemberAt(model, settings.PointerPosition);
+        if (m != 0) {
+            j = SplitMember(model, host, m, settings.PointerPosition);
+            removeDuplicates = 0;
+        } else {
+            j = AddJoint(model, r, SupportNone);
+        }
+    }
+    if (j == 0) {
+        CancelPendingMember(app);   // no room for the end joint
+    } else if (FinishMember(model, host, j, removeDuplicates) == MemberKept) {
+        AreaRedraw(app);
+        DrawWindowToolPreview(app, settings.PointerPosition);
+    }
+    settings.DrawingMember = 0;
+}
+
+// Move: the drop merges with a joint, joins a member or leaves the joint where it is.
+void DropJoint(App &app, Point release) {
+    AppEditorHost host(app);
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    settings.PointerPosition = release;
+    int16_t dragged = settings.MovedJoint;
+    const int16_t m = FindMemberAt(model, release);
+    int16_t t = FindJointAt(model, release);
+    // MergeJoints deletes t, so a dragged joint numbered above it moves down one number.
+    auto merge = [&](int16_t target) {
+        MergeJoints(model, host, dragged, target);
+        if (target < dragged) --dragged;
+    };
+    if (t != 0 && t != dragged) {
+        PlayWrenchOnHit(app, t);
+        merge(t);
+    } else if (m != 0) {
+        SplitMember(model, host, m, release);
+        t = FindJointAt(model, release);
+        if (t != 0 && t != dragged) merge(t);
+    } else {
+        MoveJointTo(model, dragged, release);
+    }
+    MoveJointTo(model, dragged, JointPosition(model, dragged));
+    settings.MovingJoint = 0;
+    FullRedraw(app);
+}
+
+// Move Structure: the snapped offset of the drag moves every joint; the results stay.
+void DropStructure(App &app, Point release) {
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    const Point e = SnapToGrid(settings, release);
+    const int dx = e.x - settings.MoveStart.x, dy = e.y - settings.MoveStart.y;
+    MoveStructure(model, dx, dy);
+    if (dx != 0 || dy != 0) {
+        // the positions are saved in the file, so the structure has unsaved changes
+        settings.SavedFlag = 0;
+        if (settings.DisplacementsValid == 1) {
+            for (int16_t j = 1; j <= model.JointCount; ++j) {
+                model.JointTable[j].worldX += static_cast<float>(dx);
+                model.JointTable[j].worldY += static_cast<float>(dy);
+            }
+        }
+    }
+    settings.MovingStructure = 0;
+    AreaRedraw(app);
+}
+
+void PlaceSupportAt(App &app, Point click) {
+    AppEditorHost host(app);
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    settings.PointerPosition = click;
+    MarkStructureChanged(settings);
+    const int16_t j = FindJointAt(model, click);
+    PlayWrenchOnHit(app, j);
+    const int16_t m = FindMemberAt(model, click);
+    int16_t n = j;
+    if (n == 0) n = m != 0 ? SplitMember(model, host, m, click) : AddJoint(model, SnapToGrid(settings, click), settings.EditMode);
+    if (n != 0) PlaceSupport(model, n, settings.EditMode);
+    FullRedraw(app);
+}
+
+void PlaceLoadAt(App &app, Point click) {
+    AppEditorHost host(app);
+    Model &model = app.model;
+    Settings &settings = model.settings;
+    const int16_t mode = settings.EditMode;
+    settings.PointerPosition = click;
+    MarkStructureChanged(settings);
+    const int16_t j = FindJointAt(model, click);
+    PlayWrenchOnHit(app, j);
+    if (j == 0) {
+        const int16_t m = FindMemberAt(model, click);
+        if (m == 0) return;
+        const int16_t n = SplitMember(model, host, m, click);
+        if (n == 0) return;
+        DrawLoadArrow(app.drawing, model, app.platform, n, DirectionOf(mode));
+        PlaceLoad(model, n, mode);
+        return;
+    }
+    DrawLoadArrow(app.drawing, model, app.platform, j, DirectionOf(mode));
+    PlaceLoad(model, j, mode);
+    if (settings.CalculateMaximum == 0) DrawLoadMagnitudes(app.drawing, model, app.platform);
+}
+
+void ChangeMemberEnd(App &app, Point click) {
+    Model &model = app.model;
+    if (model.MemberCount == 0) return;
+    MarkStructureChanged(model.settings);
+    const int16_t m = FindMemberAt(model, click);
+    if (m == 0) return;
+    const int16_t end = PickMemberEnd(model, m, click);
+    if (model.settings.EditMode == CmdPinMemberEnd) {
+        PinMemberEnd(model, m, end);
+    } else {
+        GlueMemberEnd(model, m, end);
+        AreaRedraw(app);
+    }
+    DrawFixityMarks(app.drawing, model, app.platform);
+}
+

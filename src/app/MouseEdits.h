@@ -1,0 +1,21 @@
+// What a press or release changes in the structure: members drawn, joints and the structure
+// dropped, supports and loads placed, member ends pinned or glued.
+#pragma once
+
+#include "model/Model.h"
+
+struct App;
+
+// Move: false, and the drag ended, when the tick's limit check removed the dragged joint.
+bool DraggedJointExists(Model &model);
+
+// Add: a press begins a member, the release finishes it.
+void BeginMember(App &app, Point click);
+void EndMember(App &app, Point release);
+// Move and Move Structure: the release.
+void DropJoint(App &app, Point release);
+void DropStructure(App &app, Point release);
+// The support and load modes, Pin Member End and Fix (Glue) Member End: the press.
+void PlaceSupportAt(App &app, Point click);
+void PlaceLoadAt(App &app, Point click);
+void ChangeMemberEnd(App &app, Point click);
