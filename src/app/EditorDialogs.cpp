@@ -2,13 +2,13 @@
 #include "app/EditorDialogs.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
 
 #include "app/App.h"
 #include "app/Redraw.h"
+#include "io/NumberText.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ constexpr size_t FieldLimit = 18;                // characters read from an edit
 
 // "%5.3f", with a point whatever the user's locale.
 std::string FormatField(double value) {
-    char text[64];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
-    std::string formatted(text, result.ptr);
+    std::string formatted = FormatFixed(value, 3);
     if (formatted.size() < 5) formatted.insert(0, 5 - formatted.size(), ' ');
     return formatted;
 }
@@ -54,15 +52,8 @@ float ReadDialogNumber(const std::string &text) {
         }
     }
     if (field[start] == '+') ++start;
-    double value = 0.0;
-    const std::string_view number(field.data() + start, at - start);
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
-        // Beyond a double: too large comes out infinite (then cut to the cap), too small as 0.
-        bool tiny = number.find("e-") != number.npos || number.find("E-") != number.npos;
-        value = tiny ? 0.0 : HUGE_VAL;
-        if (number.front() == '-') value = -value;
-    }
-    return static_cast<float>(value);
+    // Beyond a double: too large comes out infinite (then cut to the cap), too small as 0.
+    return static_cast<float>(ReadDecimal(std::string_view(field.data() + start, at - start)).value);
 }
 
 void OpenLoadMagnitudeDialog(App &app) {

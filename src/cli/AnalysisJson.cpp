@@ -1,6 +1,4 @@
 // The JSON document of one analysed file, in the model's units: inches, pounds, radians.
-#include <charconv>
-
 #include "cli/AnalysisOutput.h"
 #include "io/SectionName.h"
 #include "io/TextFormat.h"
@@ -10,10 +8,7 @@ namespace {
 
 // The shortest text that reads back as the same float, so 0.1f prints as 0.1.
 nlohmann::ordered_json Number(float value) {
-    const std::string text = ShortestFloat(value);
-    double shortest = 0;
-    std::from_chars(text.data(), text.data() + text.size(), shortest);
-    return shortest;
+    return ReadDecimal(ShortestFloat(value)).value;
 }
 
 }  // namespace

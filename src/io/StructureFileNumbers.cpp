@@ -2,10 +2,10 @@
 #include "io/StructureFileNumbers.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
+
+#include "io/NumberText.h"
 
 namespace {
 
@@ -42,25 +42,6 @@ size_t DecimalLength(std::string_view text) {
     return end;
 }
 
-// Roughly the power of ten of an unsigned decimal number: positive for 1 and above.
-long DecimalMagnitude(std::string_view number) {
-    long exponent = 0;
-    const size_t e = number.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        size_t i = e + 1;
-        const bool negative = i < number.size() && number[i] == '-';
-        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-        for (; i < number.size() && exponent < 100000; ++i) exponent = exponent * 10 + (number[i] - '0');
-        if (negative) exponent = -exponent;
-    }
-    const std::string_view mantissa = number.substr(0, e);
-    const size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const size_t firstSignificant = mantissa.find_first_of("123456789");
-    if (firstSignificant == std::string_view::npos) return -100000;   // zero
-    if (firstSignificant < point) return static_cast<long>(point - firstSignificant) + exponent;
-    return exponent - static_cast<long>(firstSignificant - point - 1);
-}
-
 }  // namespace
 
 IntegerWord ReadIntegerWord(std::string_view word) {
@@ -92,15 +73,8 @@ RealWord ReadRealWord(std::string_view word) {
     }
     const std::string_view number = unsigned_.substr(0, DecimalLength(unsigned_));
     if (number.empty()) return {WordNumber::NotANumber, 0.0f};
-    double value = 0;
-    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                               std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        // Beyond a double: too small reads as 0, too large is refused below.
-        value = DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc() || stop != number.data() + number.size()) {
-        return {WordNumber::NotDecimal, 0.0f};
-    }
+    // Beyond a double: too small reads as 0, too large comes out infinite and is refused.
+    const double value = ReadDecimal(number).value;
     const float real = static_cast<float>(negative ? -value : value);
     if (!std::isfinite(real)) return {WordNumber::OutOfRange, 0.0f};
     return {WordNumber::Read, real};

@@ -1,19 +1,5 @@
-// Locale-free number formatting: std::to_chars behaves as printf does in the "C" locale.
+// Columns of numbers for files and reports: widths, leading zeros and line ends.
 #include "io/TextFormat.h"
-
-#include <charconv>
-#include <vector>
-
-std::string FormatFixed(double value, int decimals) {
-    // Large values need more room than the usual few characters; grow until they fit.
-    std::vector<char> buffer(64);
-    for (;;) {
-        auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::fixed, decimals);
-        if (error == std::errc()) return std::string(buffer.data(), end);
-        buffer.resize(buffer.size() * 4);
-    }
-}
 
 std::string FormatFixed(double value, int width, int decimals) {
     return RightAligned(FormatFixed(value, decimals), static_cast<size_t>(width));
@@ -30,12 +16,6 @@ std::string RightAligned(std::string_view text, size_t width) {
     if (text.size() < width) aligned.assign(width - text.size(), ' ');
     aligned.append(text);
     return aligned;
-}
-
-std::string ShortestFloat(float value) {
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 void AppendLine(std::string &text, std::string_view line) {

@@ -4,16 +4,14 @@
 #include <string>
 #include <string_view>
 
-// printf's "%.Nf" in the "C" locale: a point as decimal separator, whatever the locale.
-std::string FormatFixed(double value, int decimals);
+#include "io/NumberText.h"
+
 // "%W.Nf": FormatFixed padded with spaces in front to at least `width` characters.
 std::string FormatFixed(double value, int width, int decimals);
 // printf's "%N.Nd": at least `digits` digits with leading zeros ("%d" for digits 1).
 std::string FormatInteger(long value, int digits = 1);
 // The text with spaces in front to fill `width`; a longer text gets none.
 std::string RightAligned(std::string_view text, size_t width);
-// The shortest decimal text that reads back as the same float ("0.1", "1e+30").
-std::string ShortestFloat(float value);
 // Appends the line and CR LF.
 void AppendLine(std::string &text, std::string_view line);
 // Appends a report's blank line: one space and CR LF.
