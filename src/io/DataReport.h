@@ -9,6 +9,6 @@
 
 // The text of the data report with CR LF line ends. TotalWeight and SectionLength must be
 // current (ComputeMaterialTotals just before). The path is printed only while the
-// structure has a file name; each joint's attachedCount is set on the way.
-std::string BuildDataReport(Model &model, const std::string &currentFilePath, int16_t hasFileName,
+// structure has a file name.
+std::string BuildDataReport(const Model &model, const std::string &currentFilePath, int16_t hasFileName,
                             const std::tm &localTime);

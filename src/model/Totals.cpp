@@ -18,6 +18,19 @@ void ComputeMaterialTotals(Model &model) {
                 static_cast<float>(member.pixelLength) / 40 * factor * (member.isDouble == 1 ? 2 : 1);
         model.TotalWeight += member.weight;
     }
+    CountAttachedMembers(model);
+}
+
+void CountAttachedMembers(Model &model) {
+    for (int j = 1; j <= model.JointCount; ++j) model.JointTable[j].attachedCount = 0;
+    const auto count = [&model](int16_t j) {
+        if (j >= 1 && j <= model.JointCount) ++model.JointTable[j].attachedCount;
+    };
+    for (int m = 1; m <= model.MemberCount; ++m) {
+        const Member &member = model.MemberTable[m];
+        count(member.startJoint);
+        if (member.endJoint != member.startJoint) count(member.endJoint);
+    }
 }
 
 void ComputeCapacities(Model &model, int16_t memberNumber) {

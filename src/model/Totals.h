@@ -5,8 +5,11 @@
 
 #include "model/Model.h"
 
-// SectionLength (inches of stick per section, legend order) and TotalWeight (pounds).
+// SectionLength (inches of stick per section, legend order), TotalWeight (pounds) and each
+// joint's attachedCount: what the data report reads beyond the tables.
 void ComputeMaterialTotals(Model &model);
+// Each joint's attachedCount: the members that start or end at it.
+void CountAttachedMembers(Model &model);
 // Tu, Cu and Mu of one member from its section and effectiveLength.
 void ComputeCapacities(Model &model, int16_t member);
 // Puts the left drawn end first (of a vertical member the lower one on screen).
