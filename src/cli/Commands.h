@@ -15,6 +15,7 @@ void AddDxfCommand(CLI::App &app);
 void AddAnimateCommand(CLI::App &app);
 void AddRenderCommand(CLI::App &app);
 void AddPrintCommand(CLI::App &app);
+void AddCutListCommand(CLI::App &app);
 
 // Prints "gantrywork-cli: FILE: reason" on standard error.
 void ReportFileError(const std::string &file, const std::string &reason);

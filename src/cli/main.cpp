@@ -17,6 +17,7 @@ int main(int argc, char **argv) {
     AddAnimateCommand(app);
     AddRenderCommand(app);
     AddPrintCommand(app);
+    AddCutListCommand(app);
 
     try {
         app.parse(argc, argv);
