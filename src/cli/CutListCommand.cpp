@@ -2,7 +2,7 @@
 #include <iostream>
 #include <memory>
 
-#include "analysis/AnalysisPreparation.h"
+#include "model/Totals.h"
 #include "cli/Commands.h"
 #include "io/CutListText.h"
 #include "model/CutList.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "IoTestSupport.h"
-#include "analysis/AnalysisPreparation.h"
+#include "model/Totals.h"
 #include "io/CutListText.h"
 
 namespace {
