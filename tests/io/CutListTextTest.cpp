@@ -1,9 +1,14 @@
 // The cut list's text and CSV, and the lengths its options read.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "IoTestSupport.h"
 #include "model/Totals.h"
 #include "io/CutListText.h"
+#include "io/SectionName.h"
+#include "model/Materials.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -95,4 +100,16 @@ TEST(CutListText, AStructureWithoutMembersHasNothingToCut) {
     const std::vector<std::string> lines = Lines(CutListText(model, ComputeCutList(model, 36, 0), ""));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines.back(), "No members: nothing to cut.");
+}
+
+TEST(CutListText, SectionWordsAreTheBillOfMaterialsLabels) {
+    // The thirteen labels of the bill of materials, in legend order, as the empty data report prints them.
+    const std::vector<std::string> lines = Lines(ReadFileBytes(SourcePath("tests/io/expected/empty-data-report.txt")));
+    for (const MaterialSpec &spec : MaterialCatalogue()) {
+        SCOPED_TRACE(spec.name);
+        std::istringstream words(lines.at(static_cast<size_t>(13 + spec.legendNumber - 1)));
+        std::string size, wood, grade;
+        words >> size >> wood >> grade;
+        EXPECT_EQ(SectionDescription(spec.name), size + " " + wood + " " + grade);
+    }
 }
