@@ -39,8 +39,9 @@ file(GLOB_RECURSE headlessSources CONFIGURE_DEPENDS src/platform/headless/*.cpp)
 add_library(gantrywork-headless STATIC ${headlessSources})
 target_link_libraries(gantrywork-headless PUBLIC gantrywork-core PRIVATE gw-warnings)
 
-# Node programs read and write the host's files directly and may grow their memory.
-set(nodeLinkOptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sSTACK_SIZE=1048576)
+# Node programs read and write the host's files directly and may grow their memory; the wasm
+# travels inside the script, so plain `node gantrywork-cli.js` needs no fetch.
+set(nodeLinkOptions -sSINGLE_FILE=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=1048576)
 
 # The companion: printing needs the desktop build's PDF device, so the web build leaves it out.
 file(GLOB_RECURSE cliSources CONFIGURE_DEPENDS src/cli/*.cpp)
@@ -52,3 +53,7 @@ target_link_libraries(gantrywork-cli PRIVATE gantrywork-headless gw-warnings)
 target_link_options(gantrywork-cli PRIVATE ${nodeLinkOptions})
 
 enable_testing()
+set(GANTRYWORK_NATIVE_BUILD "" CACHE PATH "A native build folder whose gantrywork-cli the web one is compared with")
+add_test(NAME web-cli-matches-native COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/cli-matches-native.sh
+         ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${GANTRYWORK_NATIVE_BUILD})
+set_tests_properties(web-cli-matches-native PROPERTIES SKIP_RETURN_CODE 77)
