@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Shell.h"
+#include "app/TimerTick.h"
 #include "model/TestModels.h"
 #include "platform/headless/RecordingPlatform.h"
 

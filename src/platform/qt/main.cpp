@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Shell.h"
+#include "app/Startup.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/QtPlatform.h"
