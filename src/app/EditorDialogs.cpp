@@ -9,12 +9,12 @@
 #include "app/App.h"
 #include "app/Redraw.h"
 #include "io/NumberText.h"
+#include "model/MemberGeometry.h"
 
 namespace {
 
 constexpr float EnglishMagnitudeCap = 2000.0f;   // pounds
 constexpr float SiMagnitudeCap = 5000.0f;        // newtons
-constexpr float EffectiveLengthCap = 10000.0f;
 constexpr size_t FieldLimit = 18;                // characters read from an edit field
 
 // "%5.3f", with a point whatever the user's locale.

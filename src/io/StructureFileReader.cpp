@@ -1,5 +1,6 @@
 // The grammar of the data file: whitespace-separated words, line structure ignored.
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -53,11 +54,37 @@ std::string Quoted(std::string_view word) {
     return "\"" + shown + "\"";
 }
 
+// The words of each kind of record, named as the refusals name them ("x of joint line 3").
+constexpr const char *JointFields[] = {"the number of",  "x of", "y of", "the rotation restraint of",
+                                       "the vertical restraint of", "the horizontal restraint of"};
+constexpr const char *MemberFields[] = {"the number of", "the start joint of", "the end joint of",
+                                        "the fixity of", "the area of", "the effective length of",
+                                        "the section of"};
+constexpr const char *LoadFields[] = {"the tag of", "the joint of", "the moment of", "the vertical force of",
+                                      "the horizontal force of"};
+
+template <size_t Size> std::string FieldName(const char *const (&fields)[Size], size_t field, const char *record, long line) {
+    return std::string(fields[field]) + " " + record + " line " + std::to_string(line);
+}
+
+// The name of word `index` (from 0) of the records after the counts line.
+std::string RecordWordName(long index, long jointCount, long memberCount) {
+    constexpr long JointWords = std::size(JointFields), MemberWords = std::size(MemberFields);
+    constexpr long LoadWords = std::size(LoadFields);
+    if (index < JointWords * jointCount) return FieldName(JointFields, index % JointWords, "joint", index / JointWords + 1);
+    index -= JointWords * jointCount;
+    if (index < MemberWords * memberCount) {
+        return FieldName(MemberFields, index % MemberWords, "member", index / MemberWords + 1);
+    }
+    index -= MemberWords * memberCount;
+    return FieldName(LoadFields, index % LoadWords, "load", index / LoadWords + 1);
+}
+
 // Every method that can refuse returns false and leaves the reason in reason_; the first
 // refusal ends the parse.
 class StructureParser {
 public:
-    explicit StructureParser(std::string_view text) : words_(text) {}
+    explicit StructureParser(std::string_view text) : words_(SkipByteOrderMark(text)) {}
 
     // The reason the text is refused, or nothing when `model` holds the whole structure.
     std::optional<std::string> Parse(Model &model) {
@@ -66,6 +93,11 @@ public:
     }
 
 private:
+    // Windows editors put a UTF-8 byte-order mark before the first word.
+    static std::string_view SkipByteOrderMark(std::string_view text) {
+        return StartsWith(text, "\xEF\xBB\xBF") ? text.substr(3) : text;
+    }
+
     bool Fail(std::string reason) {
         reason_ = std::move(reason);
         return false;
@@ -88,18 +120,21 @@ private:
         if (read) *read = word;
         const IntegerWord number = ReadIntegerWord(word.text);
         if (number.status == WordNumber::OutOfRange) return Reject(word, what + " is outside -32768..32767");
-        value = number.value;   // a word that is not a number reads as 0
+        if (number.status != WordNumber::Read) return Reject(word, what + " is not a number");
+        value = number.value;
         return true;
     }
 
-    bool Real(const std::string &what, float &value) {
+    bool Real(const std::string &what, float &value, Word *read = nullptr) {
         Word word;
         if (!Next(what, word)) return false;
+        if (read) *read = word;
         const RealWord number = ReadRealWord(word.text);
         if (number.status == WordNumber::NotDecimal) return Reject(word, what + " is not a decimal number");
         if (number.status == WordNumber::OutOfRange) {
             return Reject(word, what + " is beyond the range of the program's numbers");
         }
+        if (number.status != WordNumber::Read) return Reject(word, what + " is not a number");
         value = number.value;
         return true;
     }
@@ -149,6 +184,7 @@ private:
         model.settings.DrawingSizeCode = drawingSizeCode;
         model.KeepFileEffectiveLengths = effectiveLengthFlag == 1 ? 1 : 0;
         ApplyDrawingSize(model.settings);
+        if (!AllRecordsPresent(jointCount, memberCount)) return false;
 
         for (int16_t j = 1; j <= jointCount; ++j) {
             if (!ReadJoint(model, j)) return false;
@@ -182,6 +218,17 @@ private:
         }
     }
 
+    // A file cut short says so, rather than what its last, perhaps cut, word would mean.
+    bool AllRecordsPresent(long jointCount, long memberCount) {
+        const long needed = (std::size(JointFields) + std::size(LoadFields)) * jointCount +
+                            std::size(MemberFields) * memberCount;
+        WordReader rest = words_;
+        long present = 0;
+        while (present < needed && rest.Next()) ++present;
+        if (present == needed) return true;
+        return Fail("the file ends before " + RecordWordName(present, jointCount, memberCount));
+    }
+
     static int16_t SupportFromFlags(int16_t rot, int16_t y, int16_t x) {
         if (rot == 0 && y == 0 && x == 0) return SupportNone;
         if (rot == 0 && y == 1 && x == 1) return SupportHinge;
@@ -192,12 +239,10 @@ private:
     }
 
     bool ReadJoint(Model &model, int16_t j) {
-        const std::string name = "joint line " + std::to_string(j);
+        auto field = [j](size_t f) { return FieldName(JointFields, f, "joint", j); };
         Joint &joint = model.JointTable[j];
-        if (!Integer("the number of " + name, joint.number) || !Integer("x of " + name, joint.x) ||
-            !Integer("y of " + name, joint.y) || !Flag("the rotation restraint of " + name, joint.restrainRot) ||
-            !Flag("the vertical restraint of " + name, joint.restrainY) ||
-            !Flag("the horizontal restraint of " + name, joint.restrainX)) {
+        if (!Integer(field(0), joint.number) || !Integer(field(1), joint.x) || !Integer(field(2), joint.y) ||
+            !Flag(field(3), joint.restrainRot) || !Flag(field(4), joint.restrainY) || !Flag(field(5), joint.restrainX)) {
             return false;
         }
         joint.support = SupportFromFlags(joint.restrainRot, joint.restrainY, joint.restrainX);
@@ -214,13 +259,13 @@ private:
 
     bool ReadMember(Model &model, int16_t m) {
         const std::string name = "member line " + std::to_string(m);
+        auto field = [m](size_t f) { return FieldName(MemberFields, f, "member", m); };
         Member &member = model.MemberTable[m];
         member.number = m;
         int16_t fileNumber = 0;
         Word startWord, endWord;
-        if (!Integer("the number of " + name, fileNumber) ||
-            !JointReference(model, "the start joint of " + name, member.startJoint, startWord) ||
-            !JointReference(model, "the end joint of " + name, member.endJoint, endWord)) {
+        if (!Integer(field(0), fileNumber) || !JointReference(model, field(1), member.startJoint, startWord) ||
+            !JointReference(model, field(2), member.endJoint, endWord)) {
             return false;
         }
         const Joint &start = model.JointTable[member.startJoint];
@@ -230,17 +275,18 @@ private:
             return Reject(endWord, name + " joins joints " + std::to_string(member.startJoint) + " and " +
                                        std::to_string(member.endJoint) + ", which lie on the same point");
         }
-        Word fixityWord, sectionWord;
+        Word fixityWord, lengthWord, sectionWord;
         float area = 0;
-        if (!Integer("the fixity of " + name, member.fixity, &fixityWord)) return false;
-        if (member.fixity < 0 || member.fixity > 3) return Reject(fixityWord, "the fixity of " + name + " must be 0..3");
-        if (!Real("the area of " + name, area) || !Real("the effective length of " + name, member.effectiveLength) ||
-            !Integer("the section of " + name, member.materialId, &sectionWord)) {
-            return false;
+        if (!Integer(field(3), member.fixity, &fixityWord)) return false;
+        if (member.fixity < 0 || member.fixity > 3) return Reject(fixityWord, field(3) + " must be 0..3");
+        if (!Real(field(4), area) || !Real(field(5), member.effectiveLength, &lengthWord)) return false;
+        // The Member Properties dialog stores nothing outside these bounds.
+        if (!(member.effectiveLength > 0.0f && member.effectiveLength <= EffectiveLengthCap)) {
+            return Reject(lengthWord, field(5) + " must be above 0 and at most " +
+                                          std::to_string(static_cast<int>(EffectiveLengthCap)));
         }
-        if (!FindMaterial(member.materialId)) {
-            return Reject(sectionWord, "the section of " + name + " is not in the catalogue");
-        }
+        if (!Integer(field(6), member.materialId, &sectionWord)) return false;
+        if (!FindMaterial(member.materialId)) return Reject(sectionWord, field(6) + " is not in the catalogue");
         // A double member is written with a negative area; the catalogue gives the value.
         member.isDouble = area < 0 ? 1 : 0;
         member.area = std::fabs(area);
@@ -250,13 +296,12 @@ private:
     }
 
     bool ReadLoad(Model &model, int16_t j) {
-        const std::string name = "load line " + std::to_string(j);
+        auto field = [j](size_t f) { return FieldName(LoadFields, f, "load", j); };
         int16_t tag = 0, joint = 0;
         JointLoad &load = model.LoadTable[j];
         load.joint = j;
-        return Integer("the tag of " + name, tag) && Integer("the joint of " + name, joint) &&
-               Real("the moment of " + name, load.moment) && Real("the vertical force of " + name, load.fy) &&
-               Real("the horizontal force of " + name, load.fx);
+        return Integer(field(0), tag) && Integer(field(1), joint) && Real(field(2), load.moment) &&
+               Real(field(3), load.fy) && Real(field(4), load.fx);
     }
 
     WordReader words_;
