@@ -1,6 +1,6 @@
 // The grammar of the data file: whitespace-separated words, line structure ignored.
 #include <cmath>
-#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,6 +17,7 @@ namespace {
 struct Word {
     std::string_view text;
     int line = 0;
+    bool atEnd = false;   // runs to the last byte of the text: perhaps cut short
 };
 
 // The C library's white space: space, tab, line feed, vertical tab, form feed, carriage return.
@@ -35,7 +36,7 @@ public:
         if (position_ >= text_.size()) return std::nullopt;
         const size_t start = position_;
         while (position_ < text_.size() && !IsSpace(text_[position_])) ++position_;
-        return Word{text_.substr(start, position_ - start), line_};
+        return Word{text_.substr(start, position_ - start), line_, position_ == text_.size()};
     }
 
 private:
@@ -67,19 +68,6 @@ template <size_t Size> std::string FieldName(const char *const (&fields)[Size], 
     return std::string(fields[field]) + " " + record + " line " + std::to_string(line);
 }
 
-// The name of word `index` (from 0) of the records after the counts line.
-std::string RecordWordName(long index, long jointCount, long memberCount) {
-    constexpr long JointWords = std::size(JointFields), MemberWords = std::size(MemberFields);
-    constexpr long LoadWords = std::size(LoadFields);
-    if (index < JointWords * jointCount) return FieldName(JointFields, index % JointWords, "joint", index / JointWords + 1);
-    index -= JointWords * jointCount;
-    if (index < MemberWords * memberCount) {
-        return FieldName(MemberFields, index % MemberWords, "member", index / MemberWords + 1);
-    }
-    index -= MemberWords * memberCount;
-    return FieldName(LoadFields, index % LoadWords, "load", index / LoadWords + 1);
-}
-
 // Every method that can refuse returns false and leaves the reason in reason_; the first
 // refusal ends the parse.
 class StructureParser {
@@ -107,6 +95,24 @@ private:
         return Fail("line " + std::to_string(word.line) + ", " + Quoted(word.text) + ": " + what);
     }
 
+    // A word cut off by the end of the file is refused only when no word beginning with it would
+    // do; otherwise the file ends early.
+    template <typename Accepts> bool RefuseInteger(const Word &word, const std::string &field, const std::string &what,
+                                                   Accepts accepts) {
+        if (word.atEnd) {
+            for (int value = std::numeric_limits<int16_t>::min(); value <= std::numeric_limits<int16_t>::max(); ++value) {
+                const auto v = static_cast<int16_t>(value);
+                if (IntegerWordCouldBecome(word.text, v) && accepts(v)) return Fail("the file ends inside " + field);
+            }
+        }
+        return Reject(word, what);
+    }
+
+    bool RefuseReal(const Word &word, const std::string &field, const std::string &what, bool positive) {
+        if (word.atEnd && RealWordCouldBecomeAny(word.text, positive)) return Fail("the file ends inside " + field);
+        return Reject(word, what);
+    }
+
     bool Next(const std::string &what, Word &word) {
         const std::optional<Word> next = words_.Next();
         if (!next) return Fail("the file ends before " + what);
@@ -120,7 +126,9 @@ private:
         if (read) *read = word;
         const IntegerWord number = ReadIntegerWord(word.text);
         if (number.status == WordNumber::OutOfRange) return Reject(word, what + " is outside -32768..32767");
-        if (number.status != WordNumber::Read) return Reject(word, what + " is not a number");
+        if (number.status != WordNumber::Read) {
+            return RefuseInteger(word, what, what + " is not a number", [](int16_t) { return true; });
+        }
         value = number.value;
         return true;
     }
@@ -134,7 +142,7 @@ private:
         if (number.status == WordNumber::OutOfRange) {
             return Reject(word, what + " is beyond the range of the program's numbers");
         }
-        if (number.status != WordNumber::Read) return Reject(word, what + " is not a number");
+        if (number.status != WordNumber::Read) return RefuseReal(word, what, what + " is not a number", false);
         value = number.value;
         return true;
     }
@@ -142,7 +150,8 @@ private:
     bool Flag(const std::string &what, int16_t &value) {
         Word word;
         if (!Integer(what, value, &word)) return false;
-        if (value != 0 && value != 1) return Reject(word, what + " must be 0 or 1");
+        auto isFlag = [](int16_t v) { return v == 0 || v == 1; };
+        if (!isFlag(value)) return RefuseInteger(word, what, what + " must be 0 or 1", isFlag);
         return true;
     }
 
@@ -184,7 +193,6 @@ private:
         model.settings.DrawingSizeCode = drawingSizeCode;
         model.KeepFileEffectiveLengths = effectiveLengthFlag == 1 ? 1 : 0;
         ApplyDrawingSize(model.settings);
-        if (!AllRecordsPresent(jointCount, memberCount)) return false;
 
         for (int16_t j = 1; j <= jointCount; ++j) {
             if (!ReadJoint(model, j)) return false;
@@ -218,17 +226,6 @@ private:
         }
     }
 
-    // A file cut short says so, rather than what its last, perhaps cut, word would mean.
-    bool AllRecordsPresent(long jointCount, long memberCount) {
-        const long needed = (std::size(JointFields) + std::size(LoadFields)) * jointCount +
-                            std::size(MemberFields) * memberCount;
-        WordReader rest = words_;
-        long present = 0;
-        while (present < needed && rest.Next()) ++present;
-        if (present == needed) return true;
-        return Fail("the file ends before " + RecordWordName(present, jointCount, memberCount));
-    }
-
     static int16_t SupportFromFlags(int16_t rot, int16_t y, int16_t x) {
         if (rot == 0 && y == 0 && x == 0) return SupportNone;
         if (rot == 0 && y == 1 && x == 1) return SupportHinge;
@@ -251,8 +248,9 @@ private:
 
     bool JointReference(const Model &model, const std::string &what, int16_t &joint, Word &read) {
         if (!Integer(what, joint, &read)) return false;
-        if (joint < 1 || joint > model.JointCount) {
-            return Reject(read, what + " is not a joint (1.." + std::to_string(model.JointCount) + ")");
+        auto isJoint = [&](int16_t j) { return j >= 1 && j <= model.JointCount; };
+        if (!isJoint(joint)) {
+            return RefuseInteger(read, what, what + " is not a joint (1.." + std::to_string(model.JointCount) + ")", isJoint);
         }
         return true;
     }
@@ -269,24 +267,40 @@ private:
             return false;
         }
         const Joint &start = model.JointTable[member.startJoint];
-        const Joint &end = model.JointTable[member.endJoint];
-        if (member.startJoint == member.endJoint) return Reject(endWord, name + " has both ends on the same joint");
-        if (start.x == end.x && start.y == end.y) {
-            return Reject(endWord, name + " joins joints " + std::to_string(member.startJoint) + " and " +
-                                       std::to_string(member.endJoint) + ", which lie on the same point");
+        auto endUsable = [&](int16_t j) {
+            const Joint &other = model.JointTable[j];
+            return j != member.startJoint && (other.x != start.x || other.y != start.y);
+        };
+        if (member.startJoint == member.endJoint) {
+            return RefuseInteger(endWord, field(2), name + " has both ends on the same joint", [&](int16_t j) {
+                return j >= 1 && j <= model.JointCount && endUsable(j);
+            });
+        }
+        if (!endUsable(member.endJoint)) {
+            return RefuseInteger(endWord, field(2),
+                                 name + " joins joints " + std::to_string(member.startJoint) + " and " +
+                                     std::to_string(member.endJoint) + ", which lie on the same point",
+                                 [&](int16_t j) { return j >= 1 && j <= model.JointCount && endUsable(j); });
         }
         Word fixityWord, lengthWord, sectionWord;
         float area = 0;
         if (!Integer(field(3), member.fixity, &fixityWord)) return false;
-        if (member.fixity < 0 || member.fixity > 3) return Reject(fixityWord, field(3) + " must be 0..3");
+        auto isFixity = [](int16_t v) { return v >= 0 && v <= 3; };
+        if (!isFixity(member.fixity)) return RefuseInteger(fixityWord, field(3), field(3) + " must be 0..3", isFixity);
         if (!Real(field(4), area) || !Real(field(5), member.effectiveLength, &lengthWord)) return false;
-        // The Member Properties dialog stores nothing outside these bounds.
-        if (!(member.effectiveLength > 0.0f && member.effectiveLength <= EffectiveLengthCap)) {
-            return Reject(lengthWord, field(5) + " must be above 0 and at most " +
-                                          std::to_string(static_cast<int>(EffectiveLengthCap)));
+        // A kept length is one the Member Properties dialog could have stored; without the
+        // counts line's flag the drawn length replaces it anyway.
+        const bool lengthAllowed = member.effectiveLength > 0.0f && member.effectiveLength <= EffectiveLengthCap;
+        if (model.KeepFileEffectiveLengths == 1 && !lengthAllowed) {
+            return RefuseReal(lengthWord, field(5),
+                              field(5) + " must be above 0 and at most " + std::to_string(static_cast<int>(EffectiveLengthCap)),
+                              true);
         }
         if (!Integer(field(6), member.materialId, &sectionWord)) return false;
-        if (!FindMaterial(member.materialId)) return Reject(sectionWord, field(6) + " is not in the catalogue");
+        auto isSection = [](int16_t id) { return FindMaterial(id) != nullptr; };
+        if (!isSection(member.materialId)) {
+            return RefuseInteger(sectionWord, field(6), field(6) + " is not in the catalogue", isSection);
+        }
         // A double member is written with a negative area; the catalogue gives the value.
         member.isDouble = area < 0 ? 1 : 0;
         member.area = std::fabs(area);

@@ -326,9 +326,18 @@ TEST(StructureFileReader, RefusalsNameTheLineAndTheWord) {
          "line 5, \"-3.000000\": the effective length of member line 1 must be above 0 and at most 10000"},
         {"3.000000 260", "10000.01 260",
          "line 5, \"10000.01\": the effective length of member line 1 must be above 0 and at most 10000"},
-        // Cut inside a word or a record: the file ends early, whatever the cut word would mean.
+        // Cut inside a word or a record: the file ends early, unless no word beginning so would do.
         {"3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4", "3.000000 26",
-         "the file ends before the tag of load line 1"},
+         "the file ends inside the section of member line 1"},
+        {"3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4", "0.0",
+         "the file ends inside the effective length of member line 1"},
+        {"3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4", "-3",
+         "line 5, \"-3\": the effective length of member line 1 must be above 0 and at most 10000"},
+        {"1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4",
+         "1 1 2 7", "line 5, \"7\": the fixity of member line 1 must be 0..3"},
+        {"1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4",
+         "1 1 1", "line 5, \"1\": member line 1 has both ends on the same joint"},
+        {"3 2 0.000000 -1.000000 0.000000\r\n4", "3 2 0.000000 -", "the file ends inside the vertical force of load line 2"},
         {"1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4",
          "1 1 2 3 0.01", "the file ends before the effective length of member line 1"},
         {"1 67 370 0 1 1\r\n2 187 370 0 1 0\r\n1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 "
@@ -349,6 +358,11 @@ TEST(StructureFileReader, RefusalsNameTheLineAndTheWord) {
     std::string longest = TwoJointFile;
     longest.replace(longest.find("3.000000 260"), 8, "10000.000000");
     EXPECT_FLOAT_EQ(ModelFromText(longest)->MemberTable[1].effectiveLength, 10000.0f);
+    // Without the flag to keep them, the file's lengths are replaced by the drawn ones, whatever they are.
+    std::string drawn = TwoJointFile;
+    drawn.replace(drawn.find("1 2 1 1 117"), 11, "1 2 1 0 117");
+    drawn.replace(drawn.find("3.000000 260"), 8, "0.000000");
+    EXPECT_FLOAT_EQ(ModelFromText(drawn)->MemberTable[1].effectiveLength, 3.0f);
 }
 
 TEST(StructureFileReader, SkipsAByteOrderMark) {
