@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "app/TimerTick.h"
-#include "model/TestModels.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include <cstdio>
 
 #include "QtTestSupport.h"
-#include "analysis/AnalysisFixtures.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
 #include "io/PrintJob.h"
@@ -30,6 +29,7 @@
 #include "platform/qt/ReportWindowWidgets.h"
 #include "render/Glyphs.h"
 #include "support/ImageMagick.h"
+#include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 
 namespace {
