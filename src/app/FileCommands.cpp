@@ -47,7 +47,6 @@ int16_t OpenStructureFile(App &app) {
     app.file.CurrentFilePath = *path;
     app.file.HasFileName = 1;
     ShowFileTitle(app);
-    app.dialogs.members.startJoint = app.dialogs.members.endJoint = 0;   // its member is gone
     return 0;
 }
 
