@@ -62,7 +62,7 @@ Digits SplitScientific(const std::string &scientific) {
 
 std::string Scientific(const Digits &d) {
     std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
     const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
     text += d.exponent < 0 ? "e-" : "e+";
     if (magnitude < 10) text += '0';
