@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "app/App.h"
+#include "app/Redraw.h"
+#include "app/Shell.h"
 #include "io/DxfExport.h"
 #include "io/FileExtension.h"
 #include "io/StructureFile.h"
@@ -34,20 +36,31 @@ bool ConfirmReplace(App &app, const std::string &path) {
 int16_t OpenStructureFile(App &app) {
     std::optional<std::string> path = app.platform.AskOpenPath(FileKind::Data, app.file.CurrentFilePath);
     if (!path || path->empty()) return 1;
+    return OpenStructureFileAt(app, *path);
+}
+
+int16_t OpenStructureFileAt(App &app, const std::string &path) {
     app.platform.SetCursor(CursorKind::Wait);
     std::string reason;
-    if (ReadStructureFile(app.model, *path, &reason) != 0) {
+    if (ReadStructureFile(app.model, path, &reason) != 0) {
         app.platform.SetCursor(CursorKind::Normal);
-        app.platform.ShowMessage("Error: Cannot read file " + *path + "\n" + reason, "",
+        app.platform.ShowMessage("Error: Cannot read file " + path + "\n" + reason, "",
                                  MessageStyle::OkInformation);
         return 1;
     }
     app.model.settings.EditMode = 119;
     app.model.settings.SavedFlag = 1;
-    app.file.CurrentFilePath = *path;
+    app.file.CurrentFilePath = path;
     app.file.HasFileName = 1;
     ShowFileTitle(app);
+    app.dialogs.members.startJoint = app.dialogs.members.endJoint = 0;   // its member is gone
     return 0;
+}
+
+void OpenStartupFile(App &app, const std::string &path) {
+    OpenStructureFileAt(app, path);
+    app.platform.SetCursor(CursorKind::Normal);
+    FullRedraw(app);
 }
 
 int16_t SaveStructureFile(App &app) {
@@ -81,10 +94,4 @@ int16_t ExportDxf(App &app) {
         return 1;
     }
     return 0;
-}
-
-void ShowFileTitle(App &app) {
-    std::string title = ProgramTitle;
-    title += app.file.HasFileName == 1 ? " - " + app.file.CurrentFilePath : std::string(" - Untitled");
-    app.platform.SetTitle(title);
 }

@@ -11,6 +11,11 @@ struct App;
 
 // Each returns 0 on success and 1 when cancelled or failed.
 int16_t OpenStructureFile(App &app);
+// Open without its dialog: reads the named file, or says why not and keeps the structure.
+int16_t OpenStructureFileAt(App &app, const std::string &path);
+// The file named on the program's command line (the desktop's Open With), read after the
+// start-up steps as File, Open reads it, then drawn.
+void OpenStartupFile(App &app, const std::string &path);
 int16_t SaveStructureFile(App &app);
 int16_t SaveStructureFileAs(App &app);
 int16_t ExportDxf(App &app);
@@ -26,6 +31,3 @@ std::optional<std::string> AskSaveName(App &app, FileKind kind, const std::strin
 
 // "Error: Cannot write to file", empty caption, information icon.
 void ShowWriteError(App &app);
-
-// Sets the window title for the structure's file: "Gantrywork v1.77 - PATH" or "... - Untitled".
-void ShowFileTitle(App &app);

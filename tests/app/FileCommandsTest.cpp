@@ -7,10 +7,10 @@
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
-#include "app/SavePrompt.h"
-#include "app/Startup.h"
+#include "app/FileCommands.h"
+#include "app/Shell.h"
+#include "model/TestModels.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -25,8 +25,9 @@ struct FileCommandTest : ::testing::Test {
 
     // A joint and a member drawn since the last save.
     void EditStructure() {
-        int16_t a = PutJoint(app->model, 67, 370, SupportHinge);
-        int16_t b = PutJoint(app->model, 187, 370, SupportHorizontalRoller);
+        int16_t a = PutJoint(app->model, 67, 370, 159), b = PutJoint(app->model, 187, 370, 160);
+        app->model.JointTable[a].restrainX = app->model.JointTable[a].restrainY = 1;
+        app->model.JointTable[b].restrainY = 1;
         PutMember(app->model, a, b);
         MarkStructureChanged(settings);
     }
@@ -237,3 +238,28 @@ TEST_F(FileCommandTest, ExportDxfForcesItsExtension) {
 }
 
 }  // namespace
+
+TEST_F(FileCommandTest, FileNamedAtStartOpensAsOpenDoesOrSaysWhyNot) {
+    const std::string example = SourcePath("examples/warren-truss.gwd").string();
+    StartProgram(*app);
+    const size_t copiesBefore = platform.copies.size();
+    OpenStartupFile(*app, example);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_GT(app->model.JointCount, 0);
+    EXPECT_EQ(settings.SavedFlag, 1);
+    EXPECT_EQ(platform.title, "Gantrywork v1.77 - " + example);
+    EXPECT_GT(platform.copies.size(), copiesBefore);   // drawn on the window
+    ASSERT_FALSE(platform.cursors.empty());
+    EXPECT_EQ(platform.cursors.back(), CursorKind::Normal);
+
+    auto fresh = std::make_unique<App>(platform);
+    StartProgram(*fresh);
+    const std::string missing = Path("missing.gwd");
+    OpenStartupFile(*fresh, missing);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text.rfind("Error: Cannot read file " + missing + "\n", 0), 0u);
+    EXPECT_EQ(fresh->model.JointCount, 0);
+    EXPECT_EQ(fresh->file.HasFileName, 0);
+    EXPECT_EQ(platform.title, "Gantrywork v1.77 - Untitled");
+    EXPECT_EQ(platform.cursors.back(), CursorKind::Normal);
+}
