@@ -7,10 +7,9 @@
 #include "app/EditorDialogs.h"
 #include "app/FileCommands.h"
 #include "app/ImageCommands.h"
-#include "app/MouseEdits.h"
 #include "app/Redraw.h"
 #include "app/ReportWindows.h"
-#include "app/SavePrompt.h"
+#include "app/Shell.h"
 #include "model/ModelReset.h"
 #include "model/Totals.h"
 #include "render/Layers.h"
@@ -186,6 +185,7 @@ void NewStructure(App &app, const DrawingSize &size) {
     settings.SavedFlag = 1;
     settings.ResultsValid = 0;
     settings.DisplacementsValid = 0;
+    app.dialogs.members.startJoint = app.dialogs.members.endJoint = 0;   // its member is gone
     FullRedraw(app);
 }
 

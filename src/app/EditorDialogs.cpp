@@ -9,12 +9,12 @@
 #include "app/App.h"
 #include "app/Redraw.h"
 #include "io/NumberText.h"
-#include "model/MemberGeometry.h"
 
 namespace {
 
 constexpr float EnglishMagnitudeCap = 2000.0f;   // pounds
 constexpr float SiMagnitudeCap = 5000.0f;        // newtons
+constexpr float EffectiveLengthCap = 10000.0f;
 constexpr size_t FieldLimit = 18;                // characters read from an edit field
 
 // "%5.3f", with a point whatever the user's locale.
@@ -104,7 +104,6 @@ void OpenMemberPropertiesDialog(App &app, int16_t member) {
     dialog.type = m.isDouble == 1 ? "2" + name : name;
     dialog.fixity = FixityLabel(m.fixity);
     dialog.PropertiesMember = member;
-    dialog.memberRenumberings = app.model.MemberRenumberings;
     dialog.startJoint = m.startJoint;
     dialog.endJoint = m.endJoint;
     dialog.open = true;
@@ -126,10 +125,8 @@ void MemberPropertiesDialogOk(App &app, const std::string &text) {
     float value = ReadDialogNumber(text);
     if (value > EffectiveLengthCap) value = EffectiveLengthCap;
     int16_t number = dialog.PropertiesMember;
-    // Only the member the dialog was opened for: after a deletion, merge, trim, New or file
-    // read the number may name another member, and a split changes the member's end.
-    if (dialog.memberRenumberings == app.model.MemberRenumberings && number >= 1 && number <= app.model.MemberCount &&
-        app.model.MemberTable[number].startJoint == dialog.startJoint &&
+    // Only the member the dialog was opened for: a deletion or a file read since leaves it alone.
+    if (number >= 1 && number <= app.model.MemberCount && app.model.MemberTable[number].startJoint == dialog.startJoint &&
         app.model.MemberTable[number].endJoint == dialog.endJoint) {
         const Settings &settings = app.model.settings;
         Member &m = app.model.MemberTable[number];

@@ -1,4 +1,4 @@
-// The marks, greying and captions of both menu bars; a command changes the bar attached then.
+// Each bar keeps its own marks; a command changes the bar attached at that moment.
 #include "app/MenuState.h"
 
 MenuState::MenuState() {

@@ -12,9 +12,6 @@ bool DraggedJointExists(Model &model);
 // Add: a press begins a member, the release finishes it.
 void BeginMember(App &app, Point click);
 void EndMember(App &app, Point release);
-// A member begun by a press whose release never came is dropped before any command runs;
-// the joint the press made stays.
-void CancelPendingMember(App &app);
 // Move and Move Structure: the release.
 void DropJoint(App &app, Point release);
 void DropStructure(App &app, Point release);

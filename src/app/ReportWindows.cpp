@@ -1,7 +1,7 @@
 // The report windows, the three printed documents and the clipboard copy.
 #include "app/ReportWindows.h"
 
-#include "analysis/ReportValues.h"
+#include "analysis/ResultsRefresh.h"
 #include "app/App.h"
 #include "io/DataReport.h"
 #include "io/PrintJob.h"
@@ -75,7 +75,7 @@ std::string CurrentDataReport(App &app) {
 
 std::string CurrentResultsReport(App &app) {
     if (KeptResultsApply(app)) return app.reports.validResultsText;
-    ComputeReportValues(app.model);
+    RefreshAnalysisValues(app.model);
     return BuildAndKeepResultsReport(app);
 }
 

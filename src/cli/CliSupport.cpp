@@ -1,7 +1,7 @@
 // What every subcommand shares: reading a structure file and reporting a failure.
 #include <iostream>
 
-#include "cli/CliCommands.h"
+#include "cli/Commands.h"
 #include "io/StructureFile.h"
 #include "model/Model.h"
 #include "model/Removal.h"

@@ -1,7 +1,7 @@
 // gantrywork-cli: analyses, reports and exports structure data files in batch.
 #include <CLI/CLI.hpp>
 
-#include "cli/CliCommands.h"
+#include "cli/Commands.h"
 
 int main(int argc, char **argv) {
     CLI::App app{"gantrywork-cli: the command-line companion of Gantrywork v1.77.\n"
@@ -10,7 +10,7 @@ int main(int argc, char **argv) {
                  "file could not be read or written, 2 for a usage error."};
     app.require_subcommand(1);
 
-    // Each subcommand adds itself (declared in cli/CliCommands.h, defined in its own file).
+    // Each subcommand adds itself (declared in cli/Commands.h, defined in its own file).
     AddAnalyzeCommand(app);
     AddDataCommand(app);
     AddDxfCommand(app);

@@ -1,4 +1,4 @@
-// The fixity labels and the pixel-to-world scale every user of the model shares.
+// Codes and scale shared by every user of the model.
 #include "model/Model.h"
 
 const char *FixityLabel(int16_t fixity) {

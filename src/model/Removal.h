@@ -1,5 +1,4 @@
-// Removing a joint or a member and renumbering the later ones; tables only, no redraw. Both
-// count in MemberRenumberings.
+// Removing a joint or a member and renumbering the later ones; tables only, no redraw.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,58 @@
-// The solve of the analysis tests: the preparation a solve needs, then the frame solver.
+// Small structures for the analysis tests: joints with their supports, members derived from
+// the catalogue, loads, and the preparation a solve needs.
 #pragma once
 
 #include <cstdint>
 
 #include "analysis/AnalysisPreparation.h"
 #include "analysis/FrameSolver.h"
+#include "model/MemberGeometry.h"
 #include "model/Model.h"
-#include "support/StructureBuilder.h"
+
+// Internal linkage: the model tests have fixtures of the same names with other parameter orders,
+// and both sets are linked into the app tests.
+namespace {
+
+// A model whose loads are analysed as drawn, without self-weight.
+inline Model PlainLoadModel() {
+    Model model;
+    model.settings.CalculateMaximum = 0;
+    model.settings.IncludeMemberWeight = 0;
+    return model;
+}
+
+// A joint at client pixel (x, y) with a support kind and its restraint flags.
+inline int16_t PutJoint(Model &model, int x, int y, int16_t support = SupportNone) {
+    const int16_t n = ++model.JointCount;
+    Joint &joint = model.JointTable[n];
+    joint = Joint{};
+    joint.x = static_cast<int16_t>(x);
+    joint.y = static_cast<int16_t>(y);
+    joint.support = support;
+    joint.restrainX = support == SupportHinge || support == SupportVerticalRoller || support == SupportFixed;
+    joint.restrainY = support == SupportHinge || support == SupportHorizontalRoller || support == SupportFixed;
+    joint.restrainRot = support == SupportFixed;
+    return n;
+}
+
+inline int16_t PutMember(Model &model, int16_t start, int16_t end, int16_t fixity = FixityFF,
+                         int16_t materialId = 260, int16_t isDouble = 0) {
+    const int16_t n = ++model.MemberCount;
+    Member &m = model.MemberTable[n];
+    m = Member{};
+    m.startJoint = start;
+    m.endJoint = end;
+    m.materialId = materialId;
+    m.isDouble = isDouble;
+    m.fixity = fixity;
+    DeriveMember(model, n);
+    return n;
+}
+
+inline void PutLoad(Model &model, int16_t joint, float fx, float fy) {
+    model.LoadTable[joint].fx = fx;
+    model.LoadTable[joint].fy = fy;
+}
 
 // The checks, analysis coordinates and rigid ends, then the solver; its result.
 inline int16_t Solve(Model &model) {
@@ -15,3 +61,18 @@ inline int16_t Solve(Model &model) {
     SetRigidEndFlags(model);
     return RunFrameAnalysis(model);
 }
+
+// A glued cantilever fixed at joint 1 with a vertical load at its last joint: `joints` joints
+// in a row, `spacing` pixels apart.
+inline Model Cantilever(int16_t joints, int spacing, float fy) {
+    Model model = PlainLoadModel();
+    PutJoint(model, 30, 200, SupportFixed);
+    for (int16_t j = 2; j <= joints; ++j) {
+        PutJoint(model, 30 + spacing * (j - 1), 200);
+        PutMember(model, static_cast<int16_t>(j - 1), j);
+    }
+    PutLoad(model, joints, 0, fy);
+    return model;
+}
+
+}  // namespace

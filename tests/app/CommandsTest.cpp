@@ -6,8 +6,8 @@
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
+#include "model/TestModels.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "support/StructureBuilder.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/AnalysisFixtures.h"
 #include "app/App.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
@@ -12,7 +13,6 @@
 #include "io/PrintJob.h"
 #include "model/Removal.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -22,7 +22,16 @@ using Kind = PrintCall::Kind;
 struct TriangleApp {
     RecordingPlatform platform;
     std::unique_ptr<App> app = std::make_unique<App>(platform);
-    TriangleApp() { PutLoadedTriangle(app->model); }
+    TriangleApp() {
+        Model &model = app->model;
+        const int16_t a = PutJoint(model, 107, 330, SupportHinge);
+        const int16_t b = PutJoint(model, 307, 330, SupportHorizontalRoller);
+        const int16_t top = PutJoint(model, 207, 250);
+        PutMember(model, a, b);
+        PutMember(model, a, top);
+        PutMember(model, top, b);
+        PutLoad(model, top, 0, -1);
+    }
 };
 
 bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/Startup.h"
+#include "app/Shell.h"
 
 void EnsureQtApplication() {
     static int argc = 1;

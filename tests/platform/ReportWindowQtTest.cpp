@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "QtTestSupport.h"
+#include "analysis/AnalysisFixtures.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
 #include "io/PrintJob.h"
@@ -29,7 +30,6 @@
 #include "platform/qt/ReportWindowWidgets.h"
 #include "render/Glyphs.h"
 #include "support/ImageMagick.h"
-#include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The main window: menus, canvas, tick, report windows and dialogs kept in step with the core.
+// The main window of the program.
 #include "platform/qt/MainWindow.h"
 
 #include <QCloseEvent>
@@ -10,8 +10,7 @@
 
 #include "app/App.h"
 #include "app/Commands.h"
-#include "app/SavePrompt.h"
-#include "app/TimerTick.h"
+#include "app/Shell.h"
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
 #include "platform/qt/ProgramIcon.h"

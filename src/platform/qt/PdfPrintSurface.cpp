@@ -1,4 +1,4 @@
-// Printing to a PDF file on Qt Gui alone: pages made in memory, written whole at the end.
+// The PDF print device.
 #include "platform/qt/PdfPrintSurface.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-// The platform interface on Qt 6: messages, file dialogs, cursors, clock, waves, printing.
+// The platform interface on Qt 6.
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>

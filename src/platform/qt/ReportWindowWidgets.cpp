@@ -1,4 +1,4 @@
-// The data and results windows on Qt: their size, fixed-pitch text, menu and close button.
+// The report windows.
 #include "platform/qt/ReportWindowWidgets.h"
 
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "analysis/AnalysisRun.h"
 #include "analysis/FrameSolver.h"
 #include "cli/AnalysisOutput.h"
-#include "cli/CliCommands.h"
+#include "cli/Commands.h"
 #include "cli/LocalTime.h"
 #include "io/ResultsReport.h"
 #include "model/Model.h"

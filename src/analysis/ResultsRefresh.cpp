@@ -1,5 +1,5 @@
 // The values the results report reads, computed again from the members as they stand.
-#include "analysis/ReportValues.h"
+#include "analysis/ResultsRefresh.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "analysis/StrengthEvaluation.h"
 #include "model/Totals.h"
 
-void ComputeReportValues(Model &model) {
+void RefreshAnalysisValues(Model &model) {
     for (int16_t m = 1; m <= model.MemberCount; ++m) ComputeCapacities(model, m);
     EvaluateStrength(model);
 
