@@ -44,8 +44,7 @@ int16_t OpenStructureFileAt(App &app, const std::string &path) {
     std::string reason;
     if (ReadStructureFile(app.model, path, &reason) != 0) {
         app.platform.SetCursor(CursorKind::Normal);
-        app.platform.ShowMessage("Error: Cannot read file " + path + "\n" + reason, "",
-                                 MessageStyle::OkInformation);
+        app.platform.ShowMessage("Error: Cannot read file " + path + "\n" + reason, "", MessageStyle::OkError);
         return 1;
     }
     app.model.settings.EditMode = 119;

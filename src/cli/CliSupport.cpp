@@ -1,5 +1,6 @@
 // What every subcommand shares: reading a structure file and reporting a failure.
 #include <iostream>
+#include <unistd.h>
 
 #include "cli/Commands.h"
 #include "io/StructureFile.h"
@@ -12,7 +13,10 @@ void ReportFileError(const std::string &file, const std::string &reason) {
 
 bool LoadStructureForCli(const std::string &file, Model &model) {
     std::string reason;
-    if (ReadStructureFile(model, file, &reason) != 0) {
+    // "-" is standard input, the one input that may be a pipe or a terminal.
+    const int16_t refused = file == "-" ? ReadStructureInput(model, STDIN_FILENO, &reason)
+                                        : ReadStructureFile(model, file, &reason);
+    if (refused != 0) {
         ReportFileError(file, reason);
         return false;
     }

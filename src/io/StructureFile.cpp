@@ -3,9 +3,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "io/AtomicFile.h"
 #include "io/TextFormat.h"
@@ -48,24 +49,65 @@ int16_t WriteStructureFile(Model &model, const std::string &path, bool saveAsHea
     return 0;
 }
 
-int16_t ReadStructureFile(Model &model, const std::string &path, std::string *reason) {
-    // A data file is a few kilobytes; anything this large is not one.
-    constexpr std::streamoff LargestFile = 64 * 1024 * 1024;
-    auto reject = [&](const std::string &why) {
-        if (reason) *reason = why;
-        return int16_t{1};
-    };
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return reject(std::string("cannot open: ") + std::strerror(errno));
-    if (S_ISDIR(status.st_mode)) return reject("cannot open: it is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return reject(std::string("cannot open: ") + std::strerror(errno));
-    std::string text;
+namespace {
+
+// A data file is a few kilobytes; anything this large is not one.
+constexpr size_t LargestFile = 64 * 1024 * 1024;
+
+int16_t Refused(std::string *reason, const std::string &why) {
+    if (reason) *reason = why;
+    return 1;
+}
+
+// Everything up to the end of the descriptor's input; false with the reason otherwise.
+bool ReadAll(int descriptor, std::string &text, std::string *reason) {
     char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, static_cast<size_t>(in.gcount()));
-        if (static_cast<std::streamoff>(text.size()) > LargestFile) return reject("too large for a data file");
+    for (;;) {
+        const ssize_t got = read(descriptor, chunk, sizeof chunk);
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd wait{descriptor, POLLIN, 0};
+                poll(&wait, 1, -1);
+                continue;
+            }
+            Refused(reason, std::string("cannot read the file: ") + std::strerror(errno));
+            return false;
+        }
+        text.append(chunk, static_cast<size_t>(got));
+        if (text.size() > LargestFile) {
+            Refused(reason, "too large for a data file");
+            return false;
+        }
     }
-    if (in.bad()) return reject("cannot read the file");
+}
+
+std::string NotAFile(mode_t mode) {
+    return S_ISDIR(mode) ? "cannot open: it is a folder" : "cannot open: it is not a regular file";
+}
+
+}  // namespace
+
+int16_t ReadStructureFile(Model &model, const std::string &path, std::string *reason) {
+    // A pipe or device would wait for a writer or never end: only regular files are opened,
+    // and without waiting, so one swapped in after the check is refused too.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return Refused(reason, std::string("cannot open: ") + std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) return Refused(reason, NotAFile(status.st_mode));
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return Refused(reason, std::string("cannot open: ") + std::strerror(errno));
+    std::string text;
+    const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const bool read = regular && ReadAll(descriptor, text, reason);
+    close(descriptor);
+    if (!regular) return Refused(reason, NotAFile(status.st_mode));
+    if (!read) return 1;
+    return ReadStructureText(model, text, reason);
+}
+
+int16_t ReadStructureInput(Model &model, int descriptor, std::string *reason) {
+    std::string text;
+    if (!ReadAll(descriptor, text, reason)) return 1;
     return ReadStructureText(model, text, reason);
 }

@@ -21,5 +21,9 @@ int16_t WriteStructureFile(Model &model, const std::string &path, bool saveAsHea
 // reason (line, word, what was wrong) in *reason and `model` left as it was.
 int16_t ReadStructureText(Model &model, const std::string &text, std::string *reason);
 
-// ReadStructureText on the contents of the file at `path`.
+// ReadStructureText on the contents of the regular file at `path`; a folder, pipe, device or
+// socket is refused at once, without waiting for it.
 int16_t ReadStructureFile(Model &model, const std::string &path, std::string *reason);
+
+// ReadStructureText on everything an open descriptor gives until its end (standard input).
+int16_t ReadStructureInput(Model &model, int descriptor, std::string *reason);

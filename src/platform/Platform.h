@@ -15,6 +15,7 @@ enum class MessageStyle {
     Ok,               // an OK button
     OkExclamation,    // an OK button with the warning sign
     OkInformation,    // an OK button with the information sign
+    OkError,          // an OK button with the error sign
     YesNoCancel,
     YesNo,
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/App.h"
 #include "app/CommandIds.h"
@@ -76,14 +77,21 @@ TEST(OpenRejection, EveryRefusedFileLeavesTheProgramAsItWas) {
         EXPECT_TRUE(after == before);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, "Error: Cannot read file " + bad.string() + "\n" + reason);
+        EXPECT_EQ(platform.messages[0].style, MessageStyle::OkError);
     }
     EXPECT_GT(refused, 100u);
 
-    // A missing file and a folder are refused the same way.
-    for (const std::filesystem::path &path : {scratch / "missing.gwd", scratch.Path()}) {
+    // A missing file, a folder and a named pipe (which nobody writes) are refused the same way.
+    const std::filesystem::path fifo = scratch / "pipe.gwd";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path &path : {scratch / "missing.gwd", scratch.Path(), fifo}) {
         const Snapshot before(*app, platform);
+        platform.messages.clear();
         platform.paths = {path.string()};
         RunCommand(*app, CmdOpen);
         EXPECT_TRUE(Snapshot(*app, platform) == before) << path;
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].style, MessageStyle::OkError);
     }
+    EXPECT_EQ(platform.messages[0].text, "Error: Cannot read file " + fifo.string() + "\ncannot open: it is not a regular file");
 }

@@ -1,6 +1,7 @@
 // gantrywork-cli run as a program on files in a scratch folder: output and exit status.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "CliRun.h"
 #include "io/StructureFile.h"
@@ -171,6 +172,28 @@ TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].rfind("warren-truss.gwd,", 0), 0u);
+}
+
+// A named pipe as a file is refused at once; "-" reads standard input, a pipe included.
+TEST(CliAnalyze, PipesOnlyAsStandardInput) {
+    ScratchDir dir;
+    CopyExample(dir, "warren-truss.gwd");
+    ASSERT_EQ(mkfifo((dir / "pipe.gwd").c_str(), 0600), 0);
+    const CliRun pipe = Cli(dir, {"analyze", "pipe.gwd", "warren-truss.gwd"}, "timeout 120 ");
+    EXPECT_EQ(pipe.status, 1);
+    EXPECT_EQ(pipe.err, "gantrywork-cli: pipe.gwd: cannot open: it is not a regular file\n");
+    const CliRun file = Cli(dir, {"analyze", "--format", "json", "warren-truss.gwd"});
+    ASSERT_EQ(file.status, 0) << file.err;
+    EXPECT_EQ(pipe.out.rfind("==> warren-truss.gwd <==\n", 0), 0u);   // the other file is still analysed
+    for (const char *setup : {"cat warren-truss.gwd | timeout 120 ", "timeout 120 <warren-truss.gwd "}) {
+        SCOPED_TRACE(setup);
+        const CliRun input = Cli(dir, {"analyze", "--format", "json", "-"}, setup);
+        EXPECT_EQ(input.status, 0) << input.err;
+        auto document = nlohmann::ordered_json::parse(input.out), expected = nlohmann::ordered_json::parse(file.out);
+        EXPECT_EQ(document["file"], "-");
+        document["file"] = expected["file"];
+        EXPECT_EQ(document, expected);
+    }
 }
 
 TEST(CliAnalyze, TrimsAFileSavedBeforeTheLimitCheck) {

@@ -1,6 +1,15 @@
 // The data file: exact bytes written, both headers, round trips and the reader's word rules.
+#include <chrono>
 #include <clocale>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -326,6 +335,68 @@ TEST(StructureFileReader, ReadsFromDiskAndReportsAFileThatCannotBeOpened) {
     EXPECT_EQ(reason, "cannot open: No such file or directory");
     EXPECT_EQ(ReadStructureFile(model, dir.Path().string(), &reason), 1);
     EXPECT_EQ(model.JointCount, 2);
+}
+
+// A pipe would wait for a writer and a device might never end: anything but a regular file is
+// refused at once; a link to a data file reads as the file.
+TEST(StructureFileReader, ReadsRegularFilesOnlyAndNeverWaits) {
+    ScratchDir dir;
+    WriteFileBytes(dir / "bridge.gwd", TwoJointFile);
+    std::filesystem::create_symlink(dir / "bridge.gwd", dir / "link.gwd");
+    const std::string fifo = (dir / "pipe.gwd").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = (dir / "socket.gwd").string();
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+
+    Model model;
+    std::string reason;
+    ASSERT_EQ(ReadStructureFile(model, (dir / "link.gwd").string(), &reason), 0) << reason;
+    EXPECT_EQ(model.JointCount, 2);
+    for (const std::string &path : {fifo, socketPath}) {
+        SCOPED_TRACE(path);
+        auto refused = std::async(std::launch::async, [&] {
+            std::string why;
+            Model other;
+            return std::make_pair(ReadStructureFile(other, path, &why), why);
+        });
+        if (refused.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            // Free the reader that waits for a writer, so the test fails rather than hangs.
+            close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the read waited";
+        }
+        const auto [status, why] = refused.get();
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(why, "cannot open: it is not a regular file");
+    }
+    EXPECT_EQ(ReadStructureFile(model, dir.Path().string(), &reason), 1);
+    EXPECT_EQ(reason, "cannot open: it is a folder");
+    close(listening);
+}
+
+// Standard input is read to its end, whatever it is: here a pipe fed in pieces.
+TEST(StructureFileReader, ReadsAStreamToItsEnd) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::thread writer([&] {
+        const std::string text = ReadFileBytes(SourcePath("examples/pratt-truss.gwd"));
+        for (size_t at = 0; at < text.size(); at += 100) {
+            const std::string piece = text.substr(at, 100);
+            EXPECT_EQ(write(ends[1], piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        close(ends[1]);
+    });
+    Model model;
+    std::string reason;
+    EXPECT_EQ(ReadStructureInput(model, ends[0], &reason), 0) << reason;
+    writer.join();
+    close(ends[0]);
+    EXPECT_EQ(StructureFileText(model, true), ReadFileBytes(SourcePath("examples/pratt-truss.gwd")));
 }
 
 TEST(StructureFile, NumbersIgnoreTheUsersLocale) {

@@ -56,6 +56,10 @@ MessageAnswer QtPlatform::ShowMessage(const std::string &text, const std::string
         box.setIcon(QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
         break;
+    case MessageStyle::OkError:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     case MessageStyle::YesNoCancel:
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
