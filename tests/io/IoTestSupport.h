@@ -1,7 +1,10 @@
 // Shared helpers of the file, report and export tests.
 #pragma once
 
+#include <clocale>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 
 #include "io/StructureFile.h"
 #include "model/Model.h"
+#include "support/TestSupport.h"
 
 // Joins lines with CR LF after each, as the files and reports end their lines.
 inline std::string CrLf(std::initializer_list<std::string> lines) {
@@ -35,6 +39,23 @@ inline std::unique_ptr<Model> ModelFromText(const std::string &text) {
     std::string reason;
     EXPECT_EQ(ReadStructureText(*model, text, &reason), 0) << reason;
     return model;
+}
+
+// Switches the whole process to a locale that writes 12,5 for 12.5 and returns its name; when
+// none is installed, one is made with localedef in a folder of the test's own. nullptr when
+// neither works.
+inline const char *UseDecimalCommaLocale() {
+    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) return name;
+    }
+    static const ScratchDir folder;
+    const std::string made = (folder / "de_DE.UTF-8").string();
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + made + "' >'" + made + ".log' 2>&1";
+    if (!std::filesystem::exists(made) && std::system(command.c_str()) != 0 && !std::filesystem::exists(made)) {
+        return nullptr;
+    }
+    setenv("LOCPATH", folder.Path().c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
 }
 
 // 4 March 2001, 09:05:07.

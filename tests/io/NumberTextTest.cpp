@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "IoTestSupport.h"
 #include "io/NumberText.h"
 
 TEST(NumberText, ShortestFloatPicksTheFewestDigitsAndTheShorterNotation) {
@@ -74,13 +75,7 @@ TEST(NumberText, ReadDecimalSaysHowMuchItReadAndWhenTheValueIsOutOfRange) {
 }
 
 TEST(NumberText, ADecimalCommaLocaleChangesNothing) {
-    const char *withDecimalComma = nullptr;
-    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "nl_NL.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            withDecimalComma = name;
-            break;
-        }
-    }
+    const char *withDecimalComma = UseDecimalCommaLocale();
     if (!withDecimalComma) GTEST_SKIP() << "no locale with a decimal comma is installed";
     const std::string fixed = FormatFixed(12.5, 3), shortest = ShortestFloat(0.015625f);
     const DecimalText read = ReadDecimal("12.5");

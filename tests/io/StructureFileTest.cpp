@@ -401,13 +401,7 @@ TEST(StructureFileReader, ReadsAStreamToItsEnd) {
 
 TEST(StructureFile, NumbersIgnoreTheUsersLocale) {
     const std::string saved = ReadFileBytes(SourcePath("examples/si-bridge.gwd"));
-    const char *withDecimalComma = nullptr;
-    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "nl_NL.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            withDecimalComma = name;
-            break;
-        }
-    }
+    const char *withDecimalComma = UseDecimalCommaLocale();
     if (!withDecimalComma) GTEST_SKIP() << "no locale with a decimal comma is installed";
     auto model = ModelFromText(saved);
     const std::string written = StructureFileText(*model, true);
