@@ -7,7 +7,9 @@
 #include "cli/Commands.h"
 #include "cli/LocalTime.h"
 #include "io/DataReport.h"
+#include "io/LocalePaper.h"
 #include "io/PrintJob.h"
+#include "io/TemplatePages.h"
 #include "io/ResultsReport.h"
 #include "model/Model.h"
 #include "model/Totals.h"
@@ -20,6 +22,7 @@ struct PrintOptions {
     std::string file;
     std::string what = "drawing";
     std::string output;
+    std::string paper;
     bool noMaximum = false;
     bool noSelfWeight = false;
 };
@@ -48,7 +51,15 @@ bool PrintFile(const PrintOptions &options) {
         documentName = "Gantrywork Results";
     }
 
-    std::unique_ptr<PrintSurface> pdf = OpenPdfPrintSurface(options.output);
+    const PaperSize paper = options.paper.empty() ? DefaultPaperSize() : options.paper == "a4" ? PaperSize::A4 : PaperSize::Letter;
+    std::unique_ptr<PrintSurface> pdf = OpenPdfPrintSurface(options.output, paper);
+    if (options.what == "template") {
+        ComputeMaterialTotals(*model);
+        const int16_t status = PrintTemplateDocument(*pdf, *model, options.file);
+        if (status == 2) ReportFileError(options.file, TemplateTooLargeMessage(*model, pdf->Sheet()));
+        if (status == 1) ReportFileError(options.output, "cannot write the PDF file");
+        return status == 0;
+    }
     const int16_t status = options.what == "drawing"
                                ? PrintDrawingDocument(*pdf, *model, LoadGlyphImages(), options.file)
                                : PrintReportDocument(*pdf, documentName, text);
@@ -65,14 +76,20 @@ void AddPrintCommand(CLI::App &app) {
     auto options = std::make_shared<PrintOptions>();
     CLI::App *command = app.add_subcommand(
         "print",
-        "Write the pages the program prints as a PDF file (Letter, the printable area the whole sheet):\n"
+        "Write the pages the program prints as a PDF file (the printable area the whole sheet):\n"
         "  drawing: the structure drawing on one page, turned a quarter turn\n"
         "  data:    the data report in pages of 65 lines\n"
         "  results: the results report after the analysis, in pages of 65 lines; a structure\n"
-        "           whose analysis stops has no results and is an error");
+        "           whose analysis stops has no results and is an error\n"
+        "  template: the structure at full size tiled over as many sheets as it needs (A1, A2, ...\n"
+        "           B1, with overlap bands, alignment marks, a check square and a map), then its\n"
+        "           cut list (36 in or 914 mm sticks, 1/32 in or 1 mm kerf)");
     command->add_option("FILE", options->file, "structure data file (.gwd)")->required();
-    command->add_option("--what", options->what, "drawing (default), data or results")
-        ->check(CLI::IsMember({"drawing", "data", "results"}));
+    command->add_option("--what", options->what, "drawing (default), data, results or template")
+        ->check(CLI::IsMember({"drawing", "data", "results", "template"}));
+    command->add_option("--paper", options->paper,
+                        "letter or a4; the default is the locale's paper size (LC_PAPER), else letter")
+        ->check(CLI::IsMember({"letter", "a4"}));
     command->add_option("-o,--output", options->output, "the PDF file to write")->required();
     command->add_flag("--no-maximum", options->noMaximum, "turn Calculate Maximum off: rate the drawn loads as they are");
     command->add_flag("--no-self-weight", options->noSelfWeight, "turn Include Member Weight off");

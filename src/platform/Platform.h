@@ -56,6 +56,8 @@ public:
 
     // The print dialog: the device the user chose, or nothing when cancelled.
     virtual std::unique_ptr<PrintSurface> AskPrinter() { return nullptr; }
+    // The same dialog opening with this paper chosen; the user may choose another.
+    virtual std::unique_ptr<PrintSurface> AskPrinterWithPaper(PaperSize) { return AskPrinter(); }
     // The clipboard, emptied first: the picture as an image.
     virtual void PutImageOnClipboard(const Image &) {}
 };

@@ -19,6 +19,22 @@ enum class PrintFont {
     Turned,    // a quarter turn: reading from bottom to top, the cells lying right of the point
 };
 
+enum class PaperSize { Letter, A4 };
+
+// A sheet and the part of it the device prints, in page units from the sheet's top left
+// corner, measured rightwards and downwards.
+struct PrintableSheet {
+    int width = 850;
+    int height = 1100;
+    Rect printable{0, 0, 850, 1100};
+};
+
+// The sheet of a paper size, printable to its edges. A4 is 210 x 297 mm: 826.8 x 1169.3.
+inline PrintableSheet WholeSheet(PaperSize paper) {
+    const int width = paper == PaperSize::A4 ? 827 : 850, height = paper == PaperSize::A4 ? 1169 : 1100;
+    return {width, height, Rect{0, 0, width, height}};
+}
+
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
@@ -38,4 +54,6 @@ public:
     // The cell of an image, one page unit per pixel, its row 0 at the corner's y and the
     // rows going upwards (so it comes out mirrored top to bottom), ANDed onto the page.
     virtual void AndCell(const Image &image, Rect cell, PagePoint corner) = 0;
+    // The sheet the pages go on; a device that cannot tell says Letter, printable to its edges.
+    virtual PrintableSheet Sheet() const { return {}; }
 };

@@ -53,8 +53,9 @@ void RecordingPlatform::Wait(uint32_t milliseconds) {
     clock += milliseconds;
 }
 
-std::unique_ptr<PrintSurface> RecordingPlatform::AskPrinter() {
+std::unique_ptr<PrintSurface> RecordingPlatform::AskPrinterWithPaper(PaperSize paper) {
     ++printDialogs;
+    dialogPapers.push_back(paper);
     std::optional<PrintCall::Kind> answer = PrintCall::Text;
     if (!printers.empty()) {
         answer = printers.front();
@@ -63,5 +64,5 @@ std::unique_ptr<PrintSurface> RecordingPlatform::AskPrinter() {
     if (!answer) return nullptr;
     // A deque keeps its records in place while more are added.
     printed.emplace_back();
-    return std::make_unique<RecordingPrintSurface>(printed.back(), *answer);
+    return std::make_unique<RecordingPrintSurface>(printed.back(), *answer, WholeSheet(paper));
 }

@@ -31,6 +31,7 @@ public:
     std::vector<CursorKind> cursors;
     std::deque<PrintRecord> printed;    // one record per device handed out
     int printDialogs = 0;
+    std::vector<PaperSize> dialogPapers;   // the paper each dialog opened with; Letter by default
     std::vector<Image> clipboard;       // the images placed, one per copy
     std::string title;
     Image window;        // what the window shows: the copies applied one after another
@@ -58,6 +59,8 @@ public:
     std::tm LocalTime() override { return localTime; }
     uint32_t RandomSeed() override { return seed; }
     void PlayWave(Wave wave) override { waves.push_back(wave); }
-    std::unique_ptr<PrintSurface> AskPrinter() override;
+    std::unique_ptr<PrintSurface> AskPrinter() override { return AskPrinterWithPaper(PaperSize::Letter); }
+    // The device's sheet is the paper's, printable to its edges.
+    std::unique_ptr<PrintSurface> AskPrinterWithPaper(PaperSize paper) override;
     void PutImageOnClipboard(const Image &image) override { clipboard.push_back(image); }
 };

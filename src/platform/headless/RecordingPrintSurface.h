@@ -28,8 +28,10 @@ class RecordingPrintSurface : public PrintSurface {
 public:
     // failAt: the call that returns false (StartDoc, StartPage, EndPage or EndDoc); any other
     // kind fails nothing.
-    explicit RecordingPrintSurface(PrintRecord &record, PrintCall::Kind failAt = PrintCall::Text)
-        : record_(record), failAt_(failAt) {}
+    // sheet: what the device says its sheet is.
+    explicit RecordingPrintSurface(PrintRecord &record, PrintCall::Kind failAt = PrintCall::Text,
+                                   PrintableSheet sheet = {})
+        : record_(record), failAt_(failAt), sheet_(sheet) {}
 
     bool StartDoc(const std::string &name) override;
     bool StartPage() override { return Step(PrintCall::StartPage); }
@@ -40,10 +42,12 @@ public:
     void Text(PagePoint at, const std::string &text, PrintFont font) override;
     void Polygon(const std::vector<PagePoint> &points) override;
     void AndCell(const Image &image, Rect cell, PagePoint corner) override;
+    PrintableSheet Sheet() const override { return sheet_; }
 
 private:
     bool Step(PrintCall::Kind kind);
 
     PrintRecord &record_;
     PrintCall::Kind failAt_;
+    PrintableSheet sheet_;
 };

@@ -38,17 +38,18 @@ struct PdfBytesHolder {
     QBuffer buffer;
 };
 
-std::unique_ptr<QPdfWriter> LetterPdfWriter(QBuffer &buffer) {
+std::unique_ptr<QPdfWriter> PdfWriter(QBuffer &buffer, PaperSize paper) {
     auto writer = std::make_unique<QPdfWriter>(&buffer);
     writer->setResolution(1200);
-    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer->setPageLayout(QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer->setCreator(QStringLiteral("Gantrywork v1.77"));
     return writer;
 }
 
 class PdfFileSurface : private GuiApplicationHolder, private PdfBytesHolder, public QtPrintSurface {
 public:
-    explicit PdfFileSurface(const std::string &path) : PdfBytesHolder(path), QtPrintSurface(LetterPdfWriter(buffer)) {}
+    PdfFileSurface(const std::string &path, PaperSize paper)
+        : PdfBytesHolder(path), QtPrintSurface(PdfWriter(buffer, paper)) {}
     bool EndDoc() override {
         if (!QtPrintSurface::EndDoc()) return false;
         const QByteArray &bytes = buffer.data();
@@ -58,6 +59,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path) {
-    return std::make_unique<PdfFileSurface>(path);
+std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper) {
+    return std::make_unique<PdfFileSurface>(path, paper);
 }

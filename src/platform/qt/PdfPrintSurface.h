@@ -6,6 +6,6 @@
 
 #include "platform/PrintSurface.h"
 
-// Letter pages whose printable area is the whole sheet. Where no Qt application runs yet
+// Portrait pages whose printable area is the whole sheet. Where no Qt application runs yet
 // (the command-line program), the surface runs one on the offscreen platform for its life.
-std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path);
+std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper = PaperSize::Letter);

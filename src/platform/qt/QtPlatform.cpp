@@ -187,8 +187,16 @@ void QtPlatform::PlayWave(Wave wave) {
     waves_[index]->play();
 }
 
-std::unique_ptr<PrintSurface> QtPlatform::AskPrinter() {
+std::unique_ptr<PrintSurface> QtPlatform::AskPrinter() { return PrintDialog(nullptr); }
+
+std::unique_ptr<PrintSurface> QtPlatform::AskPrinterWithPaper(PaperSize paper) {
+    const QPageSize size(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter);
+    return PrintDialog(&size);
+}
+
+std::unique_ptr<PrintSurface> QtPlatform::PrintDialog(const QPageSize *paper) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (paper != nullptr) printer->setPageSize(*paper);
     QPrintDialog dialog(printer.get(), window_);   // owned by the main window, from a report window too
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
@@ -34,10 +35,13 @@ public:
     uint32_t RandomSeed() override;
     void PlayWave(Wave wave) override;
     std::unique_ptr<PrintSurface> AskPrinter() override;
+    std::unique_ptr<PrintSurface> AskPrinterWithPaper(PaperSize paper) override;
     void PutImageOnClipboard(const Image &image) override;
 
 private:
     void ReturnFocus();   // the main window takes the keyboard back after a modal window
+    // The print dialog, opening with the paper when one is given.
+    std::unique_ptr<PrintSurface> PrintDialog(const QPageSize *paper);
     MainWindow *window_ = nullptr;
     QElapsedTimer clock_;
     bool waitCursorShown_ = false;

@@ -2,6 +2,7 @@
 #include "platform/qt/QtPrintSurface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -100,4 +101,14 @@ void QtPrintSurface::AndCell(const Image &image, Rect cell, PagePoint corner) {
     }
     const QPointF topLeft = Painted({corner.x, corner.y + cell.Height()});
     painter_.drawImage(QRectF(topLeft.x(), topLeft.y(), cell.Width(), cell.Height()), picture);
+}
+
+PrintableSheet QtPrintSurface::Sheet() const {
+    // The painter's origin is the printable area's top left, the paint rectangle of the layout.
+    const QPageLayout layout = device_->pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Inch);
+    const QRectF paint = layout.paintRect(QPageLayout::Inch);
+    const auto units = [](double inches) { return static_cast<int>(std::lround(inches * 100)); };
+    return {units(full.width()), units(full.height()),
+            Rect{units(paint.left()), units(paint.top()), units(paint.right()), units(paint.bottom())}};
 }

@@ -24,6 +24,7 @@ public:
     void Text(PagePoint at, const std::string &text, PrintFont font) override;
     void Polygon(const std::vector<PagePoint> &points) override;
     void AndCell(const Image &image, Rect cell, PagePoint corner) override;
+    PrintableSheet Sheet() const override;
 
     // The fixed-pitch face of both fonts: the upright one 14 page units in character height
     // (the em, without the internal leading), the turned one 14 in cell height.
