@@ -12,6 +12,7 @@ constexpr int16_t CmdOpen = 1002;
 constexpr int16_t CmdSave = 1003;
 constexpr int16_t CmdSaveAs = 1004;
 constexpr int16_t CmdPrintModel = 1005;
+constexpr int16_t CmdPrintTemplate = 1006;
 constexpr int16_t CmdCopyToClipboard = 176;
 constexpr int16_t CmdExportDxf = 102;
 constexpr int16_t CmdExportJpg = 316;

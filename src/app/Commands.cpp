@@ -10,6 +10,7 @@
 #include "app/Redraw.h"
 #include "app/ReportWindows.h"
 #include "app/Shell.h"
+#include "app/TemplateCommand.h"
 #include "model/ModelReset.h"
 #include "model/Totals.h"
 #include "render/Layers.h"
@@ -217,6 +218,12 @@ bool RunFileCommand(App &app, int16_t id) {
     case CmdPrintModel:
         WithWaitCursor(app, [](App &a) {
             PrintStructureDrawing(a);
+            FullRedraw(a);
+        });
+        return true;
+    case CmdPrintTemplate:
+        WithWaitCursor(app, [](App &a) {
+            PrintFullSizeTemplate(a);
             FullRedraw(a);
         });
         return true;

@@ -43,6 +43,7 @@ constexpr Row MenuRows[] = {
         Item(1004, "Save &As...", "Salvarlo &Como...", Plain),
         Separator(),
         Item(1005, "&Print Model", "&Impresor", Plain),
+        Item(1006, "Print Full-Size &Template...", "Imprimir &Plantilla a Tamaño Real...", Plain),
         Separator(),
         Item(176, "&Copy to Clipboard ", "&Copiado para el Clipboard", Plain),
         Separator(),

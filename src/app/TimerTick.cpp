@@ -8,7 +8,7 @@ namespace {
 
 constexpr int16_t MemberItems[] = {207, 112, 209, 111, 264, 223, 212, 211};
 constexpr int16_t JointItems[] = {2002, 208, 104, 193, 165, 164};
-constexpr int16_t StructureItems[] = {122, 290, 1003, 1004, 1005, 102, 304};
+constexpr int16_t StructureItems[] = {122, 290, 1003, 1004, 1005, 1006, 102, 304};
 
 template <size_t N>
 void EnableAll(App &app, const int16_t (&items)[N], bool enabled) {

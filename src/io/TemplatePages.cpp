@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "io/CutListText.h"
@@ -107,15 +108,28 @@ public:
 
     void Polygon(const Shape &shape) { Draw(ClipToBox(shape, region_, true)); }
     void Line(Point2 a, Point2 b) { Draw(ClipToBox({a, b}, region_, false)); }
-    // The text with its box's centre at the point, moved inside the sheet's part when it would
-    // cross its edge; a text that may not move is left out there.
-    void Label(Point2 centre, const std::string &text, bool mayMove = true) {
-        const double width = CharacterWidth * static_cast<double>(text.size()), half = HeaderLinePitch / 2.0;
-        if (width + 4 > region_.right - region_.left) return;
-        const double x = std::clamp(centre.x - width / 2, region_.left + 2, region_.right - 2 - width);
-        const double y = std::clamp(centre.y + half, region_.bottom + 2 + 2 * half, region_.top - 2);
-        if (!mayMove && (std::fabs(x - (centre.x - width / 2)) > 1e-6 || std::fabs(y - (centre.y + half)) > 1e-6)) return;
-        surface_.Text(view_.Page({x, y}), text, PrintFont::Upright);
+    // The text with its box's centre at the first of the points where it overlaps no text
+    // placed before (else at the first), moved inside the sheet's part when it would cross its
+    // edge; a text that may not move is left out there.
+    void Label(const std::vector<Point2> &centres, const std::string &text, bool mayMove = true) {
+        const double width = CharacterWidth * static_cast<double>(text.size()), height = HeaderLinePitch;
+        if (width + 4 > region_.right - region_.left || centres.empty()) return;
+        std::optional<Box> chosen;
+        for (const Point2 &centre : centres) {
+            const double x = std::clamp(centre.x - width / 2, region_.left + 2, region_.right - 2 - width);
+            const double y = std::clamp(centre.y + height / 2, region_.bottom + 2 + height, region_.top - 2);
+            if (!mayMove && (std::fabs(x - (centre.x - width / 2)) > 1e-6 || std::fabs(y - (centre.y + height / 2)) > 1e-6))
+                continue;
+            const Box box{x, y - height, x + width, y};
+            const bool free = std::none_of(placed_.begin(), placed_.end(), [&](const Box &other) {
+                return box.left < other.right && other.left < box.right && box.bottom < other.top && other.bottom < box.top;
+            });
+            if (!chosen || free) chosen = box;
+            if (free) break;
+        }
+        if (!chosen) return;
+        placed_.push_back(*chosen);
+        surface_.Text(view_.Page({chosen->left, chosen->top}), text, PrintFont::Upright);
     }
     const Box &Region() const { return region_; }
 
@@ -129,6 +143,7 @@ private:
     PrintSurface &surface_;
     const SheetView &view_;
     Box region_;
+    std::vector<Box> placed_;
 };
 
 Point2 JointPoint(const TemplateLayout &layout, const Model &model, int16_t j) {
@@ -181,7 +196,7 @@ void DrawLoad(SheetPainter &painter, Point2 j, Point2 direction, float force, co
     const double width = CharacterWidth * static_cast<double>(text.size());
     const Point2 at = direction.x == 0 ? Point2{tail.x - width / 2 - 6, tail.y - direction.y * 4}
                                        : Point2{tail.x - direction.x * 4, tail.y + 14};
-    painter.Label(at, text, false);
+    painter.Label({at}, text, false);
 }
 
 // The member's half drawn width in page units, from its outline's two start corners.
@@ -237,15 +252,25 @@ void DrawStructurePart(SheetPainter &painter, const TemplateLayout &layout, cons
         if (normal.y < 0 || (normal.y == 0 && normal.x < 0)) normal = normal * -1;
         const std::string text = std::to_string(m) + " " + ReportedSectionName(member);
         const double width = CharacterWidth * static_cast<double>(text.size());
-        const Point2 near = (seen[0] + seen[1]) * 0.5 + normal * (HalfWidth(layout, member) + 5);
-        painter.Label({near.x + normal.x * width / 2, near.y + normal.y * HeaderLinePitch / 2}, text);
+        // Beside the middle of the part shown, either side, then a quarter of the way from either end.
+        const double clear = HalfWidth(layout, member) + 5;
+        std::vector<Point2> centres;
+        for (double t : {0.5, 0.25, 0.75}) {
+            for (double side : {1.0, -1.0}) {
+                const Point2 n = normal * side;
+                const Point2 near = seen[0] + along * t + n * clear;
+                centres.push_back({near.x + n.x * width / 2, near.y + n.y * HeaderLinePitch / 2});
+            }
+        }
+        painter.Label(centres, text);
     }
     for (int16_t j = 1; j <= model.JointCount; ++j) {
         const Point2 p = JointPoint(layout, model, j);
         if (!painter.Region().Contains(p)) continue;
         const std::string text = "J" + std::to_string(j);
         const double clear = JointHalfWidth(layout, model, j) + 3;
-        painter.Label({p.x + clear + CharacterWidth * static_cast<double>(text.size()) / 2, p.y + clear + 7}, text);
+        const double dx = clear + CharacterWidth * static_cast<double>(text.size()) / 2, dy = clear + 7;
+        painter.Label({{p.x + dx, p.y + dy}, {p.x - dx, p.y + dy}, {p.x + dx, p.y - dy}, {p.x - dx, p.y - dy}}, text);
     }
 }
 

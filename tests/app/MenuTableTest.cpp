@@ -53,7 +53,7 @@ TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
         const char *outline;
     };
     const Case cases[] = {
-        {Language::English, "&File", "[&New: 117 118 156 157] - 1002 - 1003 1004 - 1005 - 176 - 102 316 - 1007"},
+        {Language::English, "&File", "[&New: 117 118 156 157] - 1002 - 1003 1004 - 1005 1006 - 176 - 102 316 - 1007"},
         {Language::English, "&Display",
          "4001 113 - 290 - 213 143 - [&Background Image: 313 314 315] - "
          "[&Animation Speed: 186 187 188 189 190 191] - 222 - [&Language: 331 332] - 333"},
@@ -130,9 +130,9 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 88 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 86u);
-    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 87u);
+    // 89 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 87u);
+    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 88u);
 }
 
 TEST(MenuState, MarksActOnTheAttachedBarOnly) {

@@ -65,7 +65,7 @@ TEST(MainWindow, MenusAreBuiltFromTheTable) {
     const auto &english = f.window->Menus().TopMenus(Language::English);
     EXPECT_EQ(Describe(english[0]),
               "&New{&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...|-|&Save|Save &As...|-|"
-              "&Print Model|-|&Copy to Clipboard |-|Export as &DXF... |Export as &JPG...|-|&Exit - Gantrywork");
+              "&Print Model|Print Full-Size &Template...|-|&Copy to Clipboard |-|Export as &DXF... |Export as &JPG...|-|&Exit - Gantrywork");
     EXPECT_EQ(BarCaptions(f.window->menuBar()),
               (std::vector<std::string>{"&File", "&Display", "&Supports", "&Members", "&Joints", "&Loads",
                                         "&Analysis", "&Help"}));
