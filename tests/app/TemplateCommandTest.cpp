@@ -10,6 +10,7 @@
 #include "analysis/AnalysisFixtures.h"
 #include "app/App.h"
 #include "app/Commands.h"
+#include "model/MemberGeometry.h"
 #include "platform/headless/RecordingPlatform.h"
 
 namespace {
