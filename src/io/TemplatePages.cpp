@@ -285,41 +285,49 @@ void SheetLine(PrintSurface &surface, double x1, double y1, double x2, double y2
     surface.Polygon({OnSheet(x1, y1), OnSheet(x2, y2)});
 }
 
-// Frame, overlap bands with the neighbours' names and the alignment marks.
-void DrawBands(PrintSurface &surface, const SheetView &view) {
+// Frame and overlap bands; with `marks` the alignment marks and the neighbours' names, drawn
+// over the members so that no member's outline hides them.
+void DrawBands(PrintSurface &surface, const SheetView &view, bool marks) {
     const TemplateLayout &layout = view.layout;
     const Rect &d = layout.drawing;
     const int o = TemplateOverlap;
-    SheetRectangle(surface, d.left, d.top, d.right, d.bottom);
+    if (!marks) SheetRectangle(surface, d.left, d.top, d.right, d.bottom);
+    const auto bandLine = [&](double x1, double y1, double x2, double y2) {
+        if (!marks) SheetLine(surface, x1, y1, x2, y2);
+    };
     const auto cross = [&](double x, double y) {
+        if (!marks) return;
         SheetLine(surface, x - 15, y, x + 15, y);
         SheetLine(surface, x, y - 15, x, y + 15);
+    };
+    const auto name = [&](PagePoint at, int row, int column, PrintFont font) {
+        if (marks) surface.Text(at, TemplateSheetName(row, column), font);
     };
     const double midX = (d.left + d.right) / 2.0, midY = (d.top + d.bottom) / 2.0;
     const double quarterX = d.Width() / 4.0, quarterY = d.Height() / 4.0;
     if (view.column > 0) {
-        SheetLine(surface, d.left + o, d.top, d.left + o, d.bottom);
+        bandLine(d.left + o, d.top, d.left + o, d.bottom);
         cross(d.left + o / 2.0, d.top + quarterY);
         cross(d.left + o / 2.0, d.bottom - quarterY);
-        surface.Text(OnSheet(d.left + 18, midY + 20), TemplateSheetName(view.row, view.column - 1), PrintFont::Turned);
+        name(OnSheet(d.left + 18, midY + 20), view.row, view.column - 1, PrintFont::Turned);
     }
     if (view.column < layout.columns - 1) {
-        SheetLine(surface, d.right - o, d.top, d.right - o, d.bottom);
+        bandLine(d.right - o, d.top, d.right - o, d.bottom);
         cross(d.right - o / 2.0, d.top + quarterY);
         cross(d.right - o / 2.0, d.bottom - quarterY);
-        surface.Text(OnSheet(d.right - 32, midY + 20), TemplateSheetName(view.row, view.column + 1), PrintFont::Turned);
+        name(OnSheet(d.right - 32, midY + 20), view.row, view.column + 1, PrintFont::Turned);
     }
     if (view.row > 0) {
-        SheetLine(surface, d.left, d.top + o, d.right, d.top + o);
+        bandLine(d.left, d.top + o, d.right, d.top + o);
         cross(d.left + quarterX, d.top + o / 2.0);
         cross(d.right - quarterX, d.top + o / 2.0);
-        surface.Text(OnSheet(midX - 10, d.top + 18), TemplateSheetName(view.row - 1, view.column), PrintFont::Upright);
+        name(OnSheet(midX - 10, d.top + 18), view.row - 1, view.column, PrintFont::Upright);
     }
     if (view.row < layout.rows - 1) {
-        SheetLine(surface, d.left, d.bottom - o, d.right, d.bottom - o);
+        bandLine(d.left, d.bottom - o, d.right, d.bottom - o);
         cross(d.left + quarterX, d.bottom - o / 2.0);
         cross(d.right - quarterX, d.bottom - o / 2.0);
-        surface.Text(OnSheet(midX - 10, d.bottom - 32), TemplateSheetName(view.row + 1, view.column), PrintFont::Upright);
+        name(OnSheet(midX - 10, d.bottom - 32), view.row + 1, view.column, PrintFont::Upright);
     }
 }
 
@@ -464,9 +472,10 @@ int16_t PrintTemplateDocument(PrintSurface &surface, const Model &model, const s
         for (int c = 0; c < layout.columns; ++c) {
             if (!StartTemplatePage(surface, sheet)) return fail();
             const SheetView view{layout, r, c};
-            DrawBands(surface, view);
+            DrawBands(surface, view, false);
             SheetPainter painter(surface, view);
             DrawStructurePart(painter, layout, model);
+            DrawBands(surface, view, true);
             DrawHeader(surface, view, model, filePath);
             if (!surface.EndPage()) return fail();
         }

@@ -427,3 +427,25 @@ TEST(PdfPrinting, CancelledPrintDialogGivesNoDevice) {
     EXPECT_EQ(platform.AskPrinter(), nullptr);
     EXPECT_TRUE(dialogSeen);
 }
+
+TEST(PdfPrinting, SheetsOfTheTwoPapersAndOfAPrinterWithMargins) {
+    EnsureQtApplication();
+    ScratchDir dir;
+    // A4 is 210 x 297 mm: 826.8 x 1169.3 hundredths of an inch.
+    for (auto [paper, width, height] : {std::tuple{PaperSize::Letter, 850, 1100}, std::tuple{PaperSize::A4, 827, 1169}}) {
+        const PrintableSheet sheet = OpenPdfPrintSurface((dir / "sheet.pdf").string(), paper)->Sheet();
+        EXPECT_EQ(sheet.width, width);
+        EXPECT_EQ(sheet.height, height);
+        EXPECT_EQ(sheet.printable, (Rect{0, 0, width, height}));
+    }
+    // A device whose layout keeps a quarter inch free: the printable area lies inside it, turned with the paper.
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString((dir / "printer.pdf").string()));
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                       QPageLayout::Inch));
+    const PrintableSheet sheet = QtPrintSurface(std::move(printer)).Sheet();
+    EXPECT_EQ(sheet.width, 1100);
+    EXPECT_EQ(sheet.height, 850);
+    EXPECT_EQ(sheet.printable, (Rect{25, 25, 1075, 825}));
+}
