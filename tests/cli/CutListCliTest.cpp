@@ -130,3 +130,31 @@ TEST(CliCutList, StockAndKerfTakeTheirUnitsAndBadLengthsAreUsageErrors) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("gantrywork-cli: missing.gwd: ", 0), 0u) << run.err;
 }
+
+TEST(CliCutList, HelpDocumentsTheOptionsAndTheTemplate) {
+    ScratchDir dir;
+    CliRun run = Cli(dir, {"cutlist", "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char *word : {"--stock-length", "--kerf", "--format", "first-fit decreasing", "too_long"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    run = Cli(dir, {"print", "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char *word : {"template", "--paper", "LC_PAPER", "a4"}) EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    run = Cli(dir, {"print", "x.gwd", "--what", "template", "--paper", "legal", "-o", "t.pdf"});
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(CliCutList, ATemplateOfTooManySheetsIsRefusedAndWritesNothing) {
+    ScratchDir dir;
+    // One member to a joint 30000 pixels along: 750 inches, more than a hundred sheets.
+    WriteFileBytes(dir / "far.gwd", "GANTRYWORK DATA FILE\r\n1 2 1 1 117\r\n1 67 370 0 0 0\r\n2 30000 370 0 0 0\r\n"
+                                    "1 1 2 0 0.015625 2.000000 260\r\n3 1 0 0 0\r\n3 2 0 0 0\r\n");
+    const CliRun run = Cli(dir, {"print", "far.gwd", "--what", "template", "-o", "far.pdf"});
+    EXPECT_EQ(run.status, 1);
+    // 750 inches over sheets with 7.2 inches each past the overlap: 104 or so.
+    const std::string prefix = "gantrywork-cli: far.gwd: The template needs ";
+    ASSERT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+    EXPECT_GT(std::stoi(run.err.substr(prefix.size())), 100);
+    EXPECT_TRUE(run.err.ends_with(" sheets; at most 100 are printed.\n")) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "far.pdf"));
+}
