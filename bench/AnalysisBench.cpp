@@ -51,7 +51,8 @@ void BM_RunFrameAnalysis(benchmark::State &state) {
     CheckStructure(model);
     ComputeWorldCoordinates(model);
     SetRigidEndFlags(model);
-    for (auto _ : state) benchmark::DoNotOptimize(RunFrameAnalysis(model));
+    SolverWorkspace workspace;
+    for (auto _ : state) benchmark::DoNotOptimize(RunFrameAnalysis(model, workspace));
     if (model.Unstable != 0 || model.LargeDisplacementJoint != 0) state.SkipWithError("truss not solved");
 }
 BENCHMARK(BM_RunFrameAnalysis)->Unit(benchmark::kMillisecond);
@@ -59,7 +60,8 @@ BENCHMARK(BM_RunFrameAnalysis)->Unit(benchmark::kMillisecond);
 void BM_RunAnalysis(benchmark::State &state) {
     Model model = LongBracedTruss();
     AnalysisOutcome outcome = AnalysisOutcome::Analysed;
-    for (auto _ : state) outcome = RunAnalysis(model).outcome;
+    SolverWorkspace workspace;
+    for (auto _ : state) outcome = RunAnalysis(model, workspace).outcome;
     if (outcome != AnalysisOutcome::Analysed) state.SkipWithError("truss not analysed");
 }
 BENCHMARK(BM_RunAnalysis)->Unit(benchmark::kMillisecond);

@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         if (reason != "the loads add up beyond the range of the program's numbers") std::abort();
         return 0;
     }
-    const AnalysisResult result = RunAnalysis(*model);
+    static SolverWorkspace workspace;   // made once: the runs share it one after the other
+    const AnalysisResult result = RunAnalysis(*model, workspace);
     if (result.outcome != AnalysisOutcome::Refused && !FiniteModel(*model, result.outcome == AnalysisOutcome::Analysed)) {
         std::fprintf(stderr, "outcome %d, load factor %g, file:\n%s\n", static_cast<int>(result.outcome),
                      model->LoadFactor, file.c_str());

@@ -34,7 +34,7 @@ float LargestDisplacement(const Model &model) {
 
 }  // namespace
 
-AnalysisResult RunAnalysis(Model &model) {
+AnalysisResult RunAnalysis(Model &model, SolverWorkspace &workspace) {
     ClearResults(model);
     model.BreakingLoadFound = 0;
     ComputeMaterialTotals(model);
@@ -44,7 +44,7 @@ AnalysisResult RunAnalysis(Model &model) {
 
     ComputeWorldCoordinates(model);
     SetRigidEndFlags(model);
-    RunFrameAnalysis(model);
+    RunFrameAnalysis(model, workspace);
     if (model.Unstable == 1) return Stopped(AnalysisOutcome::Unstable, "UNSTABLE STRUCTURE OR ELEMENT !");
     if (model.LargeDisplacementJoint != 0)
         return Stopped(AnalysisOutcome::LargeDisplacement, "LARGE DISPLACEMENTS - UNSTABLE!");

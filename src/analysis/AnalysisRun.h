@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "analysis/FrameSolver.h"
 #include "model/Model.h"
 
 enum class AnalysisOutcome {
@@ -22,4 +23,4 @@ struct AnalysisResult {
 // scales to the breaking load when Calculate Maximum is on (and a breaking load exists,
 // BreakingLoadFound), and sets MaxDisplacement and CollapseScale. The checks' edits to
 // the structure (removed joints, glued ends) stay whatever the outcome.
-AnalysisResult RunAnalysis(Model &model);
+AnalysisResult RunAnalysis(Model &model, SolverWorkspace &workspace);

@@ -3,12 +3,13 @@
 #include "analysis/FrameSolver.h"
 
 #include <cmath>
+#include <memory>
 
 #include "analysis/GaussJordan.h"
 
 namespace {
 
-constexpr double PoundsPerNewton = 4.448222;   // the load unit of SI drawings is the newton
+constexpr double NewtonsPerPound = 4.448222;   // the load unit of SI drawings is the newton
 constexpr float DisplacementLimit = 30.0f;     // inches
 constexpr double RotationLimit = 6.28;         // radians
 
@@ -17,7 +18,9 @@ constexpr double RotationLimit = 6.28;         // radians
 constexpr int MaxDof = 3 * JointCapacity;
 constexpr int KSize = MaxDof + 3;
 
-struct WorkingStorage {
+}  // namespace
+
+struct SolverStorage {
     int16_t code[MaxDof + 1];               // -1 restrained, else the equation number
     float P[MaxDof + 1];                    // joint loads: x force, y force, moment
     double K[KSize + 1][KSize + 1];         // global stiffness, full square storage
@@ -25,9 +28,15 @@ struct WorkingStorage {
     double A[MaxDof * MaxDof];              // its inverse
     float F[MaxDof + 1];                    // reduced loads
     float U[MaxDof + 1];                    // all displacements, 0 where restrained
+    GaussJordanWork elimination;
 };
-// Held for the whole run of the program; nothing is allocated per analysis.
-WorkingStorage storage;
+
+SolverWorkspace::SolverWorkspace() : storage(std::make_unique<SolverStorage>()) {}
+SolverWorkspace::~SolverWorkspace() = default;
+SolverWorkspace::SolverWorkspace(SolverWorkspace &&) noexcept = default;
+SolverWorkspace &SolverWorkspace::operator=(SolverWorkspace &&) noexcept = default;
+
+namespace {
 
 using Matrix6 = double[6][6];
 
@@ -104,7 +113,7 @@ int GlobalDof(const Member &m, int i) {
 
 float Sign(float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; }
 
-void BuildLoadVector(const Model &model, int N, int M) {
+void BuildLoadVector(const Model &model, int N, int M, SolverStorage &storage) {
     const Settings &settings = model.settings;
     for (int j = 1; j <= N; ++j) {
         const JointLoad &load = model.LoadTable[j];
@@ -117,8 +126,8 @@ void BuildLoadVector(const Model &model, int N, int M) {
             P[0] = load.fx;
             P[1] = load.fy;
         } else {
-            P[0] = static_cast<float>(load.fx / PoundsPerNewton);
-            P[1] = static_cast<float>(load.fy / PoundsPerNewton);
+            P[0] = static_cast<float>(load.fx / NewtonsPerPound);
+            P[1] = static_cast<float>(load.fy / NewtonsPerPound);
         }
         P[2] = load.moment;
     }
@@ -133,7 +142,7 @@ void BuildLoadVector(const Model &model, int N, int M) {
     }
 }
 
-int NumberDegreesOfFreedom(const Model &model, int N) {
+int NumberDegreesOfFreedom(const Model &model, int N, SolverStorage &storage) {
     for (int i = 1; i <= 3 * N; ++i) storage.code[i] = -1;
     int16_t counter = 1;
     for (int j = 1; j <= N; ++j) {
@@ -145,7 +154,7 @@ int NumberDegreesOfFreedom(const Model &model, int N) {
     return counter - 1;
 }
 
-void Assemble(const Model &model, int N, int M) {
+void Assemble(const Model &model, int N, int M, SolverStorage &storage) {
     for (int i = 1; i <= 3 * N + 3; ++i)
         for (int j = 1; j <= 3 * N + 3; ++j) storage.K[i][j] = 0.0;
     for (int m = 1; m <= M; ++m) {
@@ -170,7 +179,7 @@ void Assemble(const Model &model, int N, int M) {
     }
 }
 
-void Reduce(int N, int n) {
+void Reduce(int N, int n, SolverStorage &storage) {
     for (int i = 1; i <= 3 * N; ++i) {
         const int row = storage.code[i];
         if (row == -1) continue;
@@ -182,7 +191,7 @@ void Reduce(int N, int n) {
     }
 }
 
-void ComputeDisplacements(int N, int n) {
+void ComputeDisplacements(int N, int n, SolverStorage &storage) {
     int next = 0;
     for (int i = 1; i <= 3 * N; ++i) {
         if (storage.code[i] == -1) {
@@ -200,7 +209,7 @@ void ComputeDisplacements(int N, int n) {
 // A non-finite displacement is as large as any: it must not pass for a held structure.
 bool Beyond(float value, double limit) { return !std::isfinite(value) || std::fabs(value) > limit; }
 
-int16_t FirstLargeDisplacement(int N) {
+int16_t FirstLargeDisplacement(int N, const SolverStorage &storage) {
     for (int j = 1; j <= N; ++j) {
         const float *u = storage.U + 3 * j - 2;
         if (Beyond(u[0], DisplacementLimit) || Beyond(u[1], DisplacementLimit) || Beyond(u[2], RotationLimit))
@@ -210,7 +219,7 @@ int16_t FirstLargeDisplacement(int N) {
 }
 
 // d = T u, then f = k d; every product is rounded to single precision before it is summed.
-void RecoverEndForces(Model &model, int M) {
+void RecoverEndForces(Model &model, int M, const SolverStorage &storage) {
     for (int m = 1; m <= M; ++m) {
         const Member &member = model.MemberTable[m];
         Matrix6 T, k;
@@ -258,7 +267,8 @@ void ComputeMemberAxes(Model &model) {
     }
 }
 
-int16_t RunFrameAnalysis(Model &model) {
+int16_t RunFrameAnalysis(Model &model, SolverWorkspace &workspace) {
+    SolverStorage &storage = *workspace.storage;
     model.Unstable = 0;
     model.LargeDisplacementJoint = 0;
     const int N = model.SolverJointCount, M = model.SolverMemberCount;
@@ -270,8 +280,8 @@ int16_t RunFrameAnalysis(Model &model) {
         Require(member.fixity >= FixityFF && member.fixity <= FixityPP, "fixity code");
     }
 
-    BuildLoadVector(model, N, M);
-    const int n = NumberDegreesOfFreedom(model, N);
+    BuildLoadVector(model, N, M, storage);
+    const int n = NumberDegreesOfFreedom(model, N, storage);
     ComputeMemberAxes(model);
     for (int m = 1; m <= M; ++m) {
         const double L = model.MemberTable[m].length;
@@ -280,15 +290,15 @@ int16_t RunFrameAnalysis(Model &model) {
             return 0;
         }
     }
-    Assemble(model, N, M);
-    Reduce(N, n);
-    if (InvertGaussJordan(storage.R, storage.A, n, n) == 0) {
+    Assemble(model, N, M, storage);
+    Reduce(N, n, storage);
+    if (InvertGaussJordan(storage.R, storage.A, n, n, storage.elimination) == 0) {
         model.Unstable = 1;
         return 0;
     }
-    ComputeDisplacements(N, n);
-    model.LargeDisplacementJoint = FirstLargeDisplacement(N);
-    RecoverEndForces(model, M);
+    ComputeDisplacements(N, n, storage);
+    model.LargeDisplacementJoint = FirstLargeDisplacement(N, storage);
+    RecoverEndForces(model, M, storage);
     for (int j = 1; j <= N; ++j) {
         Joint &joint = model.JointTable[j];
         joint.dispX = storage.U[3 * j - 2];

@@ -3,8 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "model/Model.h"
+
+struct SolverStorage;   // matrices and vectors for the largest structure, about 2.6 MB
+
+// The solver's working storage. Its owner makes it once and passes it to every run, so
+// nothing is allocated per analysis and runs on separate workspaces may go side by side.
+struct SolverWorkspace {
+    SolverWorkspace();
+    ~SolverWorkspace();
+    SolverWorkspace(SolverWorkspace &&) noexcept;
+    SolverWorkspace &operator=(SolverWorkspace &&) noexcept;
+
+    std::unique_ptr<SolverStorage> storage;   // overwritten by every run
+};
 
 // length, cosine and sine of members 1..SolverMemberCount from worldX and worldY.
 void ComputeMemberAxes(Model &model);
@@ -14,4 +28,4 @@ void ComputeMemberAxes(Model &model);
 // LargeDisplacementJoint to the first joint moved beyond the limits. Returns 1 when the end
 // forces were computed, 0 (with Unstable = 1) when the structure is a mechanism or a
 // member has no length.
-int16_t RunFrameAnalysis(Model &model);
+int16_t RunFrameAnalysis(Model &model, SolverWorkspace &workspace);

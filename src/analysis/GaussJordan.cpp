@@ -1,4 +1,4 @@
-// Gauss-Jordan inversion in two forms: the plain elimination and the one that skips zeros.
+// Gauss-Jordan inversion that skips the zeros of a banded stiffness matrix.
 #include "analysis/GaussJordan.h"
 
 #include <algorithm>
@@ -33,17 +33,7 @@ int ExchangeRow(const double *R, int n, int stride, int p) {
 // one-at-a-time loop gives it.
 typedef double Double2 __attribute__((vector_size(16)));
 
-// Pivots handled in one pass over A: each row of A is read and written once per block.
-constexpr int Block = 4;   // the kernel below is written out for four
-
-// What the elimination of R leaves for the pass over A; room for the largest system.
-struct Elimination {
-    double pivot[GaussJordanMaxOrder];
-    int exchange[GaussJordanMaxOrder];   // row exchanged with the pivot row, or -1
-    int live[GaussJordanMaxOrder];       // A's columns that may be non-zero at the pivot
-    double snapshot[Block][GaussJordanMaxOrder];   // pivot rows of A as their step left them
-};
-Elimination work;
+constexpr int Block = GaussJordanBlock;
 
 // row[lo, hi) -= f[t] x S[t] for t = 0..m-1 in turn, each entry in the order of the pivots.
 void SubtractScaledRows(double *__restrict row, int lo, int hi, const double *f, const double *const *S,
@@ -100,7 +90,7 @@ void SubtractScaledRow(double *row, const double *pivotRow, double f, int count)
 
 // Eliminates R alone (A never feeds back into it). Column p keeps the factors of pivot p,
 // row by row as they stood at that pivot; columns before a pivot are not read again.
-int16_t EliminateR(double *R, int n, int stride) {
+int16_t EliminateR(double *R, int n, int stride, GaussJordanWork &work) {
     // Below pivot p, A's columns past p are still those of the identity, except for rows an
     // exchange has brought up from further down: `highest` is the furthest such row.
     int highest = 0;
@@ -132,7 +122,7 @@ int16_t EliminateR(double *R, int n, int stride) {
 }
 
 // Applies pivots first..last-1 (no exchange among them) to A.
-void ApplyBlock(const double *R, double *A, int n, int stride, int first, int last) {
+void ApplyBlock(const double *R, double *A, int n, int stride, int first, int last, GaussJordanWork &work) {
     auto factor = [&](int row, int pivot) { return R[static_cast<long>(row) * stride + pivot]; };
     // The block's own pivot rows, one step after the other, keeping each as its step left it.
     for (int q = first; q < last; ++q) {
@@ -175,42 +165,16 @@ void ApplyBlock(const double *R, double *A, int n, int stride, int first, int la
 
 }  // namespace
 
-int16_t InvertGaussJordan(double *R, double *A, int n, int stride) {
+int16_t InvertGaussJordan(double *R, double *A, int n, int stride, GaussJordanWork &work) {
     Require(n <= GaussJordanMaxOrder, "equation count");
-    if (EliminateR(R, n, stride) == 0) return 0;
+    if (EliminateR(R, n, stride, work) == 0) return 0;
     SetIdentity(A, n, stride);
     for (int p = 0; p < n;) {
         if (const int q = work.exchange[p]; q >= 0) SwapRows(A, stride, p, q, 0, work.live[p] - 1);
         int last = p + 1;
         while (last < n && last - p < Block && work.exchange[last] < 0) ++last;
-        ApplyBlock(R, A, n, stride, p, last);
+        ApplyBlock(R, A, n, stride, p, last, work);
         p = last;
-    }
-    return 1;
-}
-
-int16_t InvertGaussJordanPlain(double *R, double *A, int n, int stride) {
-    SetIdentity(A, n, stride);
-    for (int p = 0; p < n; ++p) {
-        double *Rp = R + static_cast<long>(p) * stride;
-        double *Ap = A + static_cast<long>(p) * stride;
-        if (Rp[p] == 0.0) {
-            const int q = ExchangeRow(R, n, stride, p);
-            if (q >= n) return 0;
-            SwapRows(R, stride, p, q, 0, n - 1);
-            SwapRows(A, stride, p, q, 0, n - 1);
-        }
-        const double pivot = Rp[p];
-        for (int j = 0; j < n; ++j) Rp[j] /= pivot;
-        for (int j = 0; j < n; ++j) Ap[j] /= pivot;
-        for (int r = 0; r < n; ++r) {
-            if (r == p) continue;
-            double *Rr = R + static_cast<long>(r) * stride;
-            double *Ar = A + static_cast<long>(r) * stride;
-            const double f = Rr[p];
-            for (int j = 0; j < n; ++j) Rr[j] -= f * Rp[j];
-            for (int j = 0; j < n; ++j) Ar[j] -= f * Ap[j];
-        }
     }
     return 1;
 }

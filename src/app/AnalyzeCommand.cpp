@@ -124,7 +124,7 @@ void RunAnimatedAnalysis(App &app) {
     ClearModeMarks(app);
     WindowCopy(drawing, platform);
 
-    const AnalysisResult result = RunAnalysis(model);
+    const AnalysisResult result = RunAnalysis(model, app.solver);
     if (result.outcome != AnalysisOutcome::Analysed) {
         FullRedraw(drawing, model, platform);
         DrawTextLine(drawing, MessageX, MessageY, result.message);

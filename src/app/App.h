@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "analysis/FrameSolver.h"
 #include "app/EditorDialogs.h"
 #include "app/FileState.h"
 #include "app/MenuState.h"
@@ -18,6 +19,7 @@ struct App {
     App &operator=(const App &) = delete;
 
     Model model;
+    SolverWorkspace solver;   // the analysis's matrices, made once
     Drawing drawing;
     Platform &platform;
     FileState file;

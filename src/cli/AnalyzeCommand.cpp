@@ -23,13 +23,14 @@ struct AnalyzeOptions {
 };
 
 // Analyses one file; false when it could not be read.
-bool AnalyzeFile(const AnalyzeOptions &options, const std::string &file, nlohmann::ordered_json &documents) {
+bool AnalyzeFile(const AnalyzeOptions &options, const std::string &file, SolverWorkspace &workspace,
+                 nlohmann::ordered_json &documents) {
     auto model = std::make_unique<Model>();
     model->settings.CalculateMaximum = options.noMaximum ? 0 : 1;
     model->settings.IncludeMemberWeight = options.noSelfWeight ? 0 : 1;
     if (!LoadStructureForCli(file, *model)) return false;
 
-    const AnalysisResult result = RunAnalysis(*model);
+    const AnalysisResult result = RunAnalysis(*model, workspace);
     if (result.outcome == AnalysisOutcome::Refused) {
         // The analysis lengths are shown even when a check stopped the run.
         ComputeWorldCoordinates(*model);
@@ -84,9 +85,10 @@ void AddAnalyzeCommand(CLI::App &app) {
     command->callback([options] {
         bool allRead = true;
         nlohmann::ordered_json documents = nlohmann::ordered_json::array();
+        SolverWorkspace workspace;   // one for all the files
         if (options->format == "csv") std::cout << AnalysisCsvHeader() << "\n";
         for (const std::string &file : options->files) {
-            if (!AnalyzeFile(*options, file, documents)) allRead = false;
+            if (!AnalyzeFile(*options, file, workspace, documents)) allRead = false;
         }
         if (options->format == "json" && !documents.empty()) {
             const nlohmann::ordered_json &output = options->files.size() == 1 ? documents[0] : documents;

@@ -41,7 +41,8 @@ bool PrintFile(const PrintOptions &options) {
         text = BuildDataReport(*model, options.file, 1, CurrentLocalTime());
         documentName = "Gantrywork Data";
     } else if (options.what == "results") {
-        const AnalysisResult result = RunAnalysis(*model);
+        SolverWorkspace workspace;
+        const AnalysisResult result = RunAnalysis(*model, workspace);
         if (result.outcome != AnalysisOutcome::Analysed) {
             ReportFileError(options.file, "no results: " + result.message);
             return false;

@@ -34,7 +34,8 @@ void Render(const RenderOptions &options) {
     settings.ShowGrid = !options.noGrid;
     settings.ShowRulers = !options.noRulers;
     if (options.stressLevels || options.brokenMembers) {
-        const AnalysisResult result = RunAnalysis(*model);
+        SolverWorkspace workspace;
+        const AnalysisResult result = RunAnalysis(*model, workspace);
         if (result.outcome != AnalysisOutcome::Analysed)
             std::fprintf(stderr, "gantrywork-cli: %s: no results to colour: %s\n", options.file.c_str(),
                          result.message.empty() ? "the analysis did not finish" : result.message.c_str());

@@ -59,7 +59,8 @@ inline int16_t Solve(Model &model) {
     CheckStructure(model);
     ComputeWorldCoordinates(model);
     SetRigidEndFlags(model);
-    return RunFrameAnalysis(model);
+    SolverWorkspace workspace;
+    return RunFrameAnalysis(model, workspace);
 }
 
 // A glued cantilever fixed at joint 1 with a vertical load at its last joint: `joints` joints

@@ -195,7 +195,8 @@ TEST(FrameSolver, ThirtyInchesIsTheLargestAcceptedDisplacement) {
         model.JointTable[2].worldX = 6.25f;
         model.SolverJointCount = 2;
         model.SolverMemberCount = 1;
-        ASSERT_EQ(RunFrameAnalysis(model), 1);
+        SolverWorkspace workspace;
+        ASSERT_EQ(RunFrameAnalysis(model, workspace), 1);
         EXPECT_EQ(model.JointTable[2].dispX, load / 1000);
         EXPECT_EQ(model.LargeDisplacementJoint, large ? 2 : 0);
     }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -39,6 +41,35 @@ Matrix NeedsExchanges(int n, std::mt19937 &random) {
     return R;
 }
 
+// The textbook elimination over every row and column, with the same rule for exchanges:
+// the reference for the solver's loops that skip zeros.
+int16_t InvertGaussJordanPlain(double *R, double *A, int n) {
+    auto entry = [n](double *M, int row, int column) -> double & { return M[static_cast<size_t>(row * n + column)]; };
+    std::fill(A, A + static_cast<size_t>(n * n), 0.0);
+    for (int i = 0; i < n; ++i) entry(A, i, i) = 1.0;
+    for (int p = 0; p < n; ++p) {
+        if (entry(R, p, p) == 0.0) {
+            int q = p + 1;
+            while (q < n && entry(R, q, p) == 0.0) ++q;
+            if (q >= n) return 0;
+            for (int j = 0; j < n; ++j) {
+                std::swap(entry(R, p, j), entry(R, q, j));
+                std::swap(entry(A, p, j), entry(A, q, j));
+            }
+        }
+        const double pivot = entry(R, p, p);
+        for (int j = 0; j < n; ++j) entry(R, p, j) /= pivot;
+        for (int j = 0; j < n; ++j) entry(A, p, j) /= pivot;
+        for (int r = 0; r < n; ++r) {
+            if (r == p) continue;
+            const double f = entry(R, r, p);
+            for (int j = 0; j < n; ++j) entry(R, r, j) -= f * entry(R, p, j);
+            for (int j = 0; j < n; ++j) entry(A, r, j) -= f * entry(A, p, j);
+        }
+    }
+    return 1;
+}
+
 struct Inversion {
     int16_t status;
     Matrix A;
@@ -46,8 +77,9 @@ struct Inversion {
 
 Inversion Invert(Matrix R, int n, bool plain) {
     Inversion result{0, Matrix(static_cast<size_t>(n * n))};
-    result.status = plain ? InvertGaussJordanPlain(R.data(), result.A.data(), n, n)
-                          : InvertGaussJordan(R.data(), result.A.data(), n, n);
+    auto work = std::make_unique<GaussJordanWork>();
+    result.status = plain ? InvertGaussJordanPlain(R.data(), result.A.data(), n)
+                          : InvertGaussJordan(R.data(), result.A.data(), n, n, *work);
     return result;
 }
 

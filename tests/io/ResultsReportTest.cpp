@@ -12,12 +12,13 @@ namespace {
 
 // One BAS4D1 member, 80 pixels (2 inches) from a hinge to a horizontal roller, pulled by 10 lbs.
 std::unique_ptr<Model> TenPoundTie() {
+    SolverWorkspace workspace;
     auto model = ModelFromText(CrLf({"GANTRYWORK DATA FILE", "1 2 1 1 117", "1 67 370 0 1 1", "2 147 370 0 1 0",
                                      "1 1 2 0 0.015625 2.000000 136", "3 1 0 0 0", "3 2 0 0 10"}) +
                                "4");
     model->settings.CalculateMaximum = 0;
     model->settings.IncludeMemberWeight = 0;
-    const AnalysisResult result = RunAnalysis(*model);
+    const AnalysisResult result = RunAnalysis(*model, workspace);
     EXPECT_EQ(result.outcome, AnalysisOutcome::Analysed) << result.message;
     return model;
 }
@@ -101,6 +102,7 @@ TEST(ResultsReport, DoubleMemberShowsTwoBeforeItsName) {
 }
 
 TEST(ResultsReport, UnitsHeadingRepeatsBeforeEveryEighthMemberLine) {
+    SolverWorkspace workspace;
     // An SI Warren truss of 15 members: four bottom panels, three top chords, eight diagonals.
     std::string text = "GANTRYWORK DATA FILE\r\n15 9 1 0 156\r\n";
     for (int k = 0; k < 5; ++k) {
@@ -120,7 +122,7 @@ TEST(ResultsReport, UnitsHeadingRepeatsBeforeEveryEighthMemberLine) {
     }
     for (int j = 1; j <= 9; ++j) text += "3 " + std::to_string(j) + (j == 3 ? " 0 -2 0\r\n" : " 0 0 0\r\n");
     auto model = ModelFromText(text + "4");
-    ASSERT_EQ(RunAnalysis(*model).outcome, AnalysisOutcome::Analysed);
+    ASSERT_EQ(RunAnalysis(*model, workspace).outcome, AnalysisOutcome::Analysed);
 
     const std::vector<std::string> lines = Lines(BuildResultsReport(*model, FixedLocalTime()));
     std::vector<size_t> memberLines, unitsLines;
@@ -153,6 +155,7 @@ TEST(ResultsReport, SevenMembersHaveNoRepeatedHeading) {
 }
 
 TEST(ResultsReport, NoStressedMemberWithCalculateMaximumGivesTheVerdictAndLoadTotals) {
+    SolverWorkspace workspace;
     // Both joints fixed and self-weight off: no member carries anything, so there is no
     // breaking load; the report keeps the layout of Calculate Maximum off.
     auto model = ModelFromText(CrLf({"GANTRYWORK DATA FILE", "1 2 1 1 117", "1 67 370 1 1 1", "2 147 370 1 1 1",
@@ -160,7 +163,7 @@ TEST(ResultsReport, NoStressedMemberWithCalculateMaximumGivesTheVerdictAndLoadTo
                                "4");
     model->settings.CalculateMaximum = 1;
     model->settings.IncludeMemberWeight = 0;
-    ASSERT_EQ(RunAnalysis(*model).outcome, AnalysisOutcome::Analysed);
+    ASSERT_EQ(RunAnalysis(*model, workspace).outcome, AnalysisOutcome::Analysed);
     const std::vector<std::string> lines = Lines(BuildResultsReport(*model, FixedLocalTime()));
     EXPECT_EQ(lines[2], "*** Structure Held ***");
     EXPECT_EQ(lines[4], "Total Horz. Load =  0.50 lbs.");

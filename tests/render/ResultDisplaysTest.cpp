@@ -147,8 +147,9 @@ TEST(DrawDisplacedStructure, SupportsLieOverTheMembersAndTheGridUnderThem) {
 }
 
 TEST(ResultDisplaysGolden, BentPortalAtFullLoadAndACollapseFrame) {
+    SolverWorkspace workspace;
     Model model = Portal();
-    ASSERT_EQ(RunAnalysis(model).outcome, AnalysisOutcome::Analysed);
+    ASSERT_EQ(RunAnalysis(model, workspace).outcome, AnalysisOutcome::Analysed);
     Drawing drawing;
     Frames frames;
     FullRedraw(drawing, model, frames);
@@ -164,9 +165,10 @@ TEST(ResultDisplaysGolden, BentPortalAtFullLoadAndACollapseFrame) {
 }
 
 TEST(ResultDisplaysGolden, PrattTrussCollapse) {
+    SolverWorkspace workspace;
     Model model = PrattTruss();
     SetRestraints(model);
-    ASSERT_EQ(RunAnalysis(model).outcome, AnalysisOutcome::Analysed);
+    ASSERT_EQ(RunAnalysis(model, workspace).outcome, AnalysisOutcome::Analysed);
     Drawing drawing;
     Frames frames;
     FullRedraw(drawing, model, frames);
