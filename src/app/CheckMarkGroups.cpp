@@ -1,5 +1,6 @@
 // The check-mark groups and the results mark on the attached menu bar.
 #include "app/App.h"
+#include "app/CommandIds.h"
 #include "app/Commands.h"
 
 namespace {
@@ -13,6 +14,16 @@ void Uncheck(App &app, const int16_t (&items)[N]) {
     for (int16_t id : items) CheckMenuItem(app.menus, id, false);
 }
 }  // namespace
+
+void ShowModeMarks(App &app) {
+    const int16_t mode = app.model.settings.EditMode;
+    if (mode == ModeAbout) return;
+    for (Language language : {Language::English, Language::Spanish})
+        for (int16_t id : ModeItems) {
+            const bool add = mode == ModeAdd && (id == CmdAddMember || id == CmdAddJoint);
+            CheckMenuItemOn(app.menus, language, id, add || id == mode);
+        }
+}
 
 void ClearModeMarks(App &app) { Uncheck(app, ModeItems); }
 void ClearSpeedMarks(App &app) { Uncheck(app, SpeedItems); }

@@ -96,14 +96,6 @@ void Toggle(App &app, int16_t id, int16_t &setting) {
 void RunModeCommand(App &app, const ModeCommand &command) {
     Settings &settings = app.model.settings;
     if (command.id == CmdMeasure && settings.ShowRulers == 1) Toggle(app, CmdShowRulers, settings.ShowRulers);
-    ClearModeMarks(app);
-    bool isLoadDirection = command.id >= CmdLoadUp && command.id <= CmdLoadRight;
-    if (command.id == CmdAddMember || command.id == CmdAddJoint) {
-        CheckMenuItem(app.menus, CmdAddMember, true);
-        CheckMenuItem(app.menus, CmdAddJoint, true);
-    } else if (!isLoadDirection) {
-        CheckMenuItem(app.menus, command.id, true);
-    }
     if (command.refresh == Refresh::Area) AreaRedraw(app);
     if (command.refresh == Refresh::Full) FullRedraw(app);
     if (command.id == CmdMoveJoint) settings.MovingJoint = 0;
@@ -281,11 +273,7 @@ bool RunDisplayCommand(App &app, int16_t id) {
     }
 }
 
-}  // namespace
-
-void RunCommand(App &app, int16_t id) {
-    BusyScope busy(app);
-    CancelPendingMember(app);
+void PerformCommand(App &app, int16_t id) {
     if (const ModeCommand *command = FindModeCommand(id)) return RunModeCommand(app, *command);
     if (int16_t *setting = ToggledSetting(app.model.settings, id)) return Toggle(app, id, *setting);
     if (RunChoice(app, id)) return;
@@ -293,4 +281,14 @@ void RunCommand(App &app, int16_t id) {
         if (size.id == id) return NewStructure(app, size);
     if (RunFileCommand(app, id)) return;
     RunDisplayCommand(app, id);
+}
+
+}  // namespace
+
+void RunCommand(App &app, int16_t id) {
+    BusyScope busy(app);
+    CancelPendingMember(app);
+    PerformCommand(app, id);
+    // Mode commands, New, Open, Analyze and the language bars change the mode or the bar shown.
+    ShowModeMarks(app);
 }

@@ -11,6 +11,11 @@ void RunCommand(App &app, int16_t id);
 // Sets ResultsValid and resets item 230 of the attached bar to "View Results", enabled, unchecked.
 void MarkResultsAvailable(App &app);
 
+// Checks the item of the EditMode in force on both bars (166 and 167 for Add) and no other
+// mode item; the load directions, Analyze's results and the About picture have no item. While
+// the About picture is shown the marks stay as they were.
+void ShowModeMarks(App &app);
+
 // Each removes the check mark from every item of its group on the attached bar.
 void ClearModeMarks(App &app);
 void ClearSpeedMarks(App &app);

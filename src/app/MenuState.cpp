@@ -8,11 +8,12 @@ MenuState::MenuState() {
 }
 
 namespace {
-MenuItemState *AttachedItem(MenuState &menus, int16_t id) {
-    auto &items = menus.Attached().items;
+MenuItemState *ItemOn(MenuState &menus, Language language, int16_t id) {
+    auto &items = menus.bars[static_cast<size_t>(language)].items;
     auto found = items.find(id);
     return found == items.end() ? nullptr : &found->second;
 }
+MenuItemState *AttachedItem(MenuState &menus, int16_t id) { return ItemOn(menus, menus.attached, id); }
 const MenuItemState *ItemOf(const MenuState &menus, Language language, int16_t id) {
     const auto &items = menus.Bar(language).items;
     auto found = items.find(id);
@@ -20,8 +21,10 @@ const MenuItemState *ItemOf(const MenuState &menus, Language language, int16_t i
 }
 }  // namespace
 
-void CheckMenuItem(MenuState &menus, int16_t id, bool checked) {
-    MenuItemState *item = AttachedItem(menus, id);
+void CheckMenuItem(MenuState &menus, int16_t id, bool checked) { CheckMenuItemOn(menus, menus.attached, id, checked); }
+
+void CheckMenuItemOn(MenuState &menus, Language language, int16_t id, bool checked) {
+    MenuItemState *item = ItemOn(menus, language, id);
     if (item == nullptr || item->checked == checked) return;
     item->checked = checked;
     ++menus.revision;

@@ -31,6 +31,8 @@ struct MenuState {
 
 // These act on the attached bar only; an id the bar lacks is ignored.
 void CheckMenuItem(MenuState &menus, int16_t id, bool checked);
+// The same on the bar of the language, attached or not.
+void CheckMenuItemOn(MenuState &menus, Language language, int16_t id, bool checked);
 void EnableMenuItem(MenuState &menus, int16_t id, bool enabled);
 void SetMenuItemCaption(MenuState &menus, int16_t id, const std::string &caption);
 void AttachMenuBar(MenuState &menus, Language language);

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/CommandIds.h"
+#include "app/Commands.h"
 #include "app/EditorDialogs.h"
 #include "app/AppEditorHost.h"
 #include "app/HitTests.h"
@@ -83,6 +84,7 @@ void EditPressedMember(App &app, Point click) {
 void PressAbout(App &app, Point) {
     FullRedraw(app);
     app.model.settings.EditMode = ModeAdd;
+    ShowModeMarks(app);
 }
 
 void PressAdd(App &app, Point click) {

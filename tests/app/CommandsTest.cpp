@@ -1,13 +1,16 @@
 // Each command id's effect on the settings, the mode and the check marks of the attached bar.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
+#include "app/Mouse.h"
 #include "model/TestModels.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -17,11 +20,12 @@ struct CommandTest : ::testing::Test {
     Settings &settings = app->model.settings;
 
     bool Checked(int16_t id) const { return IsMenuItemChecked(app->menus, app->menus.attached, id); }
-    std::vector<int16_t> CheckedModeItems() const {
+    std::vector<int16_t> CheckedModeItems() const { return CheckedModeItemsOn(app->menus.attached); }
+    std::vector<int16_t> CheckedModeItemsOn(Language language) const {
         std::vector<int16_t> checked;
         for (int16_t id : {290, 167, 2002, 104, 208, 193, 159, 160, 335, 133, 164, 166, 207, 111, 112, 209, 212, 211,
                            165, 223, 319, 264, 327, 328, 333})
-            if (Checked(id)) checked.push_back(id);
+            if (IsMenuItemChecked(app->menus, language, id)) checked.push_back(id);
         return checked;
     }
 };
@@ -148,6 +152,33 @@ TEST_F(CommandTest, EachLanguageKeepsItsOwnMarks) {
     EXPECT_TRUE(Checked(213));   // the English bar still shows the grid checked
     EXPECT_TRUE(IsMenuItemChecked(app->menus, Language::Spanish, 332));
     EXPECT_FALSE(IsMenuItemChecked(app->menus, Language::Spanish, 213));
+}
+
+TEST_F(CommandTest, BothBarsMarkTheModeInForce) {
+    const std::string example = SourcePath("examples/pratt-truss.gwd").string();
+    const std::vector<int16_t> add = {167, 166};
+    struct Case {
+        const char *what;
+        std::function<void()> steps;
+        std::vector<int16_t> checked;
+    };
+    const Case cases[] = {
+        {"a mode chosen on the other bar", [&] { RunCommand(*app, CmdSpanish); RunCommand(*app, CmdMoveJoint); }, {104}},
+        {"New", [&] { RunCommand(*app, CmdMoveJoint); RunCommand(*app, CmdNewLargeSi); }, add},
+        {"Open", [&] { RunCommand(*app, CmdMoveJoint); platform.paths = {example}; RunCommand(*app, CmdOpen); }, add},
+        {"the About picture", [&] { RunCommand(*app, CmdMoveJoint); RunCommand(*app, CmdAbout); }, {104}},
+        {"the click that ends it", [&] { OnLeftButtonDown(*app, {300, 200}); }, add},
+        {"Analyze", [&] { platform.paths = {example}; RunCommand(*app, CmdOpen); RunCommand(*app, CmdAnalyze); }, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.steps();
+        for (Language language : {Language::Spanish, Language::English}) {
+            RunCommand(*app, language == Language::Spanish ? CmdSpanish : CmdEnglish);
+            EXPECT_EQ(CheckedModeItemsOn(Language::English), c.checked);
+            EXPECT_EQ(CheckedModeItemsOn(Language::Spanish), c.checked);
+        }
+    }
 }
 
 TEST_F(CommandTest, ResultsAvailableRenamesTheSpanishItem) {
