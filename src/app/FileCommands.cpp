@@ -16,13 +16,17 @@ void ShowWriteError(App &app) {
 }
 
 // The dialogs work on a copy of the name: the path is committed only once the file is written.
+// "No" at the replace question goes back to the file dialog, showing the name refused.
 std::optional<std::string> AskSaveName(App &app, FileKind kind, const std::string &proposed,
                                        const std::string &extension) {
-    std::optional<std::string> chosen = app.platform.AskSavePath(kind, proposed);
-    if (!chosen || chosen->empty()) return std::nullopt;
-    std::string path = ApplyExtension(*chosen, extension);
-    if (!ConfirmReplace(app, path)) return std::nullopt;
-    return path;
+    std::string shown = proposed;
+    for (;;) {
+        std::optional<std::string> chosen = app.platform.AskSavePath(kind, shown);
+        if (!chosen || chosen->empty()) return std::nullopt;
+        std::string path = ApplyExtension(*chosen, extension);
+        if (ConfirmReplace(app, path)) return path;
+        shown = path;
+    }
 }
 
 bool ConfirmReplace(App &app, const std::string &path) {

@@ -24,8 +24,8 @@ int16_t ExportDxf(App &app);
 // an existing file names the file that will really be written: true to go on.
 bool ConfirmReplace(App &app, const std::string &path);
 
-// The Save dialog of that kind with the extension forced and the replace question asked:
-// the name to write, or nothing when cancelled or not to be replaced.
+// The Save dialog of that kind with the extension forced and the replace question asked: the
+// name to write, or nothing when cancelled. "No" to replacing shows the dialog again.
 std::optional<std::string> AskSaveName(App &app, FileKind kind, const std::string &proposed,
                                        const std::string &extension);
 

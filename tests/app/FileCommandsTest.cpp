@@ -139,6 +139,19 @@ TEST_F(FileCommandTest, ReplacingAFileAsksAboutTheNameWritten) {
     EXPECT_EQ(app->file.HasFileName, 1);
 }
 
+TEST_F(FileCommandTest, NoToReplacingGoesBackToTheFileDialog) {
+    WriteFileBytes(scratch / "bridge.gwd", "old");
+    EditStructure();
+    platform.paths = {Path("bridge"), Path("second")};
+    platform.answers = {MessageAnswer::No};
+    RunCommand(*app, CmdSaveAs);
+    EXPECT_EQ(platform.proposedPaths, (std::vector<std::string>{"", Path("bridge.gwd")}));
+    EXPECT_EQ(ReadFileBytes(scratch / "bridge.gwd"), "old");
+    EXPECT_TRUE(std::filesystem::exists(scratch / "second.gwd"));
+    EXPECT_EQ(app->file.CurrentFilePath, Path("second.gwd"));
+    EXPECT_EQ(settings.SavedFlag, 1);
+}
+
 TEST_F(FileCommandTest, AFailedSaveAsKeepsTheOldName) {
     EditStructure();
     platform.paths = {Path("first")};

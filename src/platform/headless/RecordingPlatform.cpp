@@ -20,7 +20,8 @@ MessageAnswer RecordingPlatform::ShowMessage(const std::string &text, const std:
     return style == MessageStyle::YesNoCancel || style == MessageStyle::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-std::optional<std::string> RecordingPlatform::AskOpenPath(FileKind, const std::string &) {
+std::optional<std::string> RecordingPlatform::AskOpenPath(FileKind, const std::string &proposed) {
+    proposedPaths.push_back(proposed);
     if (paths.empty()) return std::nullopt;
     auto path = paths.front();
     paths.pop_front();

@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<PrintCall::Kind>> printers;
 
     std::vector<Message> messages;
+    std::vector<std::string> proposedPaths;   // the name each path dialog opened with
     std::vector<Wave> waves;
     std::vector<uint32_t> waits;
     std::vector<Rect> copies;
