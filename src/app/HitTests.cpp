@@ -1,8 +1,11 @@
 // Grid snapping and the hit tests of the mouse handling.
 #include "app/HitTests.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "render/Drawing.h"
 
 namespace {
 
@@ -46,6 +49,15 @@ bool MemberHits(const Model &model, const Member &m, int x, int y) {
 Point SnapToGrid(const Settings &settings, Point p) {
     const int s = settings.SnapSpacing;
     return {static_cast<int16_t>(27 + s * ((p.x - 27) / s)), static_cast<int16_t>(10 + s * ((p.y - 10) / s))};
+}
+
+bool InsideDrawingArea(Point p) {
+    return p.x >= DrawingArea.left && p.x <= DrawingArea.right && p.y >= DrawingArea.top && p.y <= DrawingArea.bottom;
+}
+
+Point ClampToDrawingArea(Point p) {
+    return {static_cast<int16_t>(std::clamp<int>(p.x, DrawingArea.left, DrawingArea.right)),
+            static_cast<int16_t>(std::clamp<int>(p.y, DrawingArea.top, DrawingArea.bottom))};
 }
 
 int16_t FindJointAt(const Model &model, Point p) {

@@ -9,6 +9,12 @@
 // toward zero, so left of or above the origin (27, 10) the point moves toward the origin.
 Point SnapToGrid(const Settings &settings, Point p);
 
+// The grid's points from (27, 10) to (627, 410), the bounds included: where a member may begin
+// or end and a dragged joint or structure may go.
+bool InsideDrawingArea(Point p);
+// The point inside those bounds nearest to p.
+Point ClampToDrawingArea(Point p);
+
 // The joint within 7 pixels in x and y; the lowest number wins. While a joint is dragged it
 // is passed over unless it is the only hit. 0 when none.
 int16_t FindJointAt(const Model &model, Point p);

@@ -125,7 +125,7 @@ void DragJoint(App &app, Point pointer) {
     Model &model = app.model;
     if (model.settings.MovingJoint != 1) return FollowPointer(app, pointer);
     if (!DraggedJointExists(model)) return;
-    MoveJointTo(model, model.settings.MovedJoint, pointer);
+    MoveJointTo(model, model.settings.MovedJoint, ClampToDrawingArea(pointer));
     AreaRedraw(app);
 }
 
@@ -193,7 +193,7 @@ void GrabStructure(App &app, Point click) {
 void DragStructure(App &app, Point pointer) {
     Settings &settings = app.model.settings;
     if (settings.MovingStructure == 1) {
-        settings.MoveCurrent = SnapToGrid(settings, pointer);
+        settings.MoveCurrent = LimitStructureDrag(app.model, SnapToGrid(settings, pointer));
         DrawMovePreview(app.drawing, app.model, app.platform);
     }
     FollowPointer(app, pointer);

@@ -1,6 +1,8 @@
 // The structure edits of the mouse modes, from the hit tests to the redraw.
 #include "app/MouseEdits.h"
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/AppEditorHost.h"
 #include "app/CommandIds.h"
@@ -9,6 +11,7 @@
 #include "app/Shell.h"
 #include "app/WindowMarks.h"
 #include "model/Editing.h"
+#include "render/Drawing.h"
 #include "render/StructureDrawing.h"
 
 namespace {
@@ -47,7 +50,7 @@ void BeginMember(App &app, Point click) {
     Model &model = app.model;
     Settings &settings = model.settings;
     const Point s = SnapToGrid(settings, click);
-    if (s.x < 27 || s.x > 627 || s.y < 10 || s.y > 410) return;
+    if (!InsideDrawingArea(s)) return;
     MarkStructureChanged(settings);
     const int16_t j = FindJointAt(model, s);
     PlayWrenchOnHit(app, j);
@@ -73,6 +76,8 @@ void EndMember(App &app, Point release) {
     Model &model = app.model;
     Settings &settings = model.settings;
     const Point r = SnapToGrid(settings, release);
+    // The end, as the start, lies inside the drawing area: a release outside drops the member.
+    if (!InsideDrawingArea(r)) return CancelPendingMember(app);
     int16_t j = FindJointAt(model, r);
     PlayWrenchOnHit(app, j);
     int16_t removeDuplicates = 1;
@@ -96,6 +101,7 @@ void EndMember(App &app, Point release) {
 
 // Move: the drop merges with a joint, joins a member or leaves the joint where it is.
 void DropJoint(App &app, Point release) {
+    release = ClampToDrawingArea(release);
     AppEditorHost host(app);
     Model &model = app.model;
     Settings &settings = model.settings;
@@ -123,11 +129,33 @@ void DropJoint(App &app, Point release) {
     FullRedraw(app);
 }
 
+Point LimitStructureDrag(const Model &model, Point end) {
+    const int s = model.settings.SnapSpacing;
+    const Point start = model.settings.MoveStart;
+    if (model.JointCount < 1 || s < 1) return end;
+    int left = model.JointTable[1].x, right = left, top = model.JointTable[1].y, bottom = top;
+    for (int16_t j = 2; j <= model.JointCount; ++j) {
+        left = std::min<int>(left, model.JointTable[j].x);
+        right = std::max<int>(right, model.JointTable[j].x);
+        top = std::min<int>(top, model.JointTable[j].y);
+        bottom = std::max<int>(bottom, model.JointTable[j].y);
+    }
+    // Offsets from low to high keep every joint inside; a held-back offset is cut to the spacing.
+    const auto limit = [s](int offset, int low, int high) {
+        if (offset > high) return std::max(high, 0) / s * s;
+        if (offset < low) return -(std::max(-low, 0) / s * s);
+        return offset;
+    };
+    const int dx = limit(end.x - start.x, DrawingArea.left - left, DrawingArea.right - right);
+    const int dy = limit(end.y - start.y, DrawingArea.top - top, DrawingArea.bottom - bottom);
+    return {static_cast<int16_t>(start.x + dx), static_cast<int16_t>(start.y + dy)};
+}
+
 // Move Structure: the snapped offset of the drag moves every joint; the results stay.
 void DropStructure(App &app, Point release) {
     Model &model = app.model;
     Settings &settings = model.settings;
-    const Point e = SnapToGrid(settings, release);
+    const Point e = LimitStructureDrag(model, SnapToGrid(settings, release));
     const int dx = e.x - settings.MoveStart.x, dy = e.y - settings.MoveStart.y;
     MoveStructure(model, dx, dy);
     if (dx != 0 || dy != 0) {

@@ -12,7 +12,10 @@ bool DraggedJointExists(Model &model);
 // Add: a press begins a member, the release finishes it.
 void BeginMember(App &app, Point click);
 void EndMember(App &app, Point release);
-// Move and Move Structure: the release.
+// Move Structure: the snapped end of a drag, held back so that no joint leaves the drawing area
+// (nor goes further out, for one already outside); the offset stays a multiple of the spacing.
+Point LimitStructureDrag(const Model &model, Point end);
+// Move and Move Structure: the release; a dragged joint stays inside the drawing area.
 void DropJoint(App &app, Point release);
 void DropStructure(App &app, Point release);
 // The support and load modes, Pin Member End and Fix (Glue) Member End: the press.

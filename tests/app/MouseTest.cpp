@@ -49,7 +49,7 @@ TEST_F(MouseTest, ADragBetweenFreePointsMakesAMemberWithTheDefaults) {
     EXPECT_EQ(settings.DrawingMember, 0);
 }
 
-TEST_F(MouseTest, APressOutsideTheDrawingAreaIsIgnoredButAReleaseOutsideMakesTheEndJoint) {
+TEST_F(MouseTest, APressOrAReleaseOutsideTheDrawingAreaMakesNoMember) {
     Click(16, 100);    // snaps to x 17, left of 27
     Click(100, 415);   // snaps to y 410: on the bound, accepted
     EXPECT_EQ(model.JointCount, 1);
@@ -58,10 +58,21 @@ TEST_F(MouseTest, APressOutsideTheDrawingAreaIsIgnoredButAReleaseOutsideMakesThe
     Click(100, 421);   // snaps to y 420
     EXPECT_EQ(model.JointCount, 0);
     EXPECT_EQ(settings.SavedFlag, 1);
-    Drag(100, 100, 16, 105);
-    ASSERT_EQ(model.JointCount, 2);
-    EXPECT_EQ(JointAt(2), At(17, 100));
+    // Released left of the grid, below it (under the ruler) and beyond the window: the joint
+    // of the press stays, the member goes with its rubber band.
+    for (Point release : {At(16, 105), At(300, 425), At(900, -40)}) {
+        SCOPED_TRACE(release.x);
+        model = Model();
+        Drag(100, 100, release.x, release.y);
+        EXPECT_EQ(model.JointCount, 1);
+        EXPECT_EQ(model.MemberCount, 0);
+        EXPECT_EQ(model.OpenMember, 0);
+        EXPECT_EQ(settings.DrawingMember, 0);
+        EXPECT_TRUE(DrawingAreaShownAsDrawn());   // no rubber band left
+    }
+    Drag(100, 100, 20, 415);   // snapped to (27, 410), the corner of the grid
     EXPECT_EQ(model.MemberCount, 1);
+    EXPECT_EQ(JointAt(2), At(27, 410));
 }
 
 TEST_F(MouseTest, APressOnAMemberSplitsItAndTheNewMemberStartsThere) {
@@ -183,6 +194,43 @@ TEST_F(MouseTest, AJointFollowsThePointerLiveAndStaysWhereDropped) {
     Release(260, 170);
     EXPECT_EQ(JointAt(2), At(260, 170));
     EXPECT_EQ(model.JointCount, 2);
+}
+
+TEST_F(MouseTest, ADraggedJointStaysInsideTheDrawingArea) {
+    Drag(97, 100, 197, 100);
+    Mode(CmdMoveJoint);
+    const std::pair<Point, Point> cases[] = {
+        {At(700, 200), At(627, 200)}, {At(300, -50), At(300, 10)}, {At(3, 430), At(27, 410)}};
+    for (auto [pointer, kept] : cases) {
+        SCOPED_TRACE(pointer.x);
+        MoveTo(197, 100);
+        Press(197, 100);
+        MoveTo(pointer.x, pointer.y);
+        EXPECT_EQ(JointAt(2), kept);
+        Release(pointer.x, pointer.y);
+        EXPECT_EQ(JointAt(2), kept);
+        MoveTo(kept.x, kept.y);
+        Press(kept.x, kept.y);
+        Release(197, 100);   // back to the start for the next case
+    }
+    EXPECT_EQ(model.JointCount, 2);
+}
+
+TEST_F(MouseTest, MoveStructureStopsAtTheEdgeOfTheDrawingArea) {
+    Drag(97, 100, 337, 200);   // x 97..337, y 100..200
+    Mode(CmdMoveStructure);
+    Drag(100, 100, 600, -30);   // by (500, -130): held back to (290, -90), on the grid
+    EXPECT_EQ(JointAt(1), At(387, 10));
+    EXPECT_EQ(JointAt(2), At(627, 110));
+    Drag(600, 300, 200, 350);   // by (-400, 50): the joints reach x 27 at -360
+    EXPECT_EQ(JointAt(1), At(27, 60));
+    EXPECT_EQ(JointAt(2), At(267, 160));
+    MoveTo(100, 100);
+    Press(100, 100);
+    MoveTo(100, 500);   // the preview is held back as the drop will be
+    EXPECT_EQ(settings.MoveCurrent, At(97, 350));
+    Release(100, 500);
+    EXPECT_EQ(JointAt(2), At(267, 410));
 }
 
 TEST_F(MouseTest, MoveStructureMovesBySnappedOffsetsAndKeepsTheResults) {

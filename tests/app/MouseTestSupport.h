@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/Mouse.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "render/Drawing.h"
 
 inline Point At(int x, int y) { return {static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
@@ -24,6 +25,13 @@ protected:
     void Drag(int x1, int y1, int x2, int y2) { MoveTo(x1, y1); Press(x1, y1); MoveTo(x2, y2); Release(x2, y2); }
     void Mode(int16_t mode) { settings.EditMode = mode; }
 
+    // The window shows the DrawingArea of the BackBuffer, grid bounds included.
+    bool DrawingAreaShownAsDrawn() const {
+        for (int y = DrawingArea.top; y <= DrawingArea.bottom; ++y)
+            for (int x = DrawingArea.left; x <= DrawingArea.right; ++x)
+                if (platform.window.At(x, y) != app.drawing.BackBuffer.At(x, y)) return false;
+        return true;
+    }
     Point JointAt(int16_t joint) const { return {model.JointTable[joint].x, model.JointTable[joint].y}; }
     // The member joining the two joints, in either order, or 0.
     int16_t MemberJoining(Point a, Point b) const {
