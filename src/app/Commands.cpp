@@ -178,7 +178,6 @@ void NewStructure(App &app, const DrawingSize &size) {
     settings.SavedFlag = 1;
     settings.ResultsValid = 0;
     settings.DisplacementsValid = 0;
-    app.dialogs.members.startJoint = app.dialogs.members.endJoint = 0;   // its member is gone
     FullRedraw(app);
 }
 

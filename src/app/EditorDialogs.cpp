@@ -104,6 +104,7 @@ void OpenMemberPropertiesDialog(App &app, int16_t member) {
     dialog.type = m.isDouble == 1 ? "2" + name : name;
     dialog.fixity = FixityLabel(m.fixity);
     dialog.PropertiesMember = member;
+    dialog.memberRenumberings = app.model.MemberRenumberings;
     dialog.startJoint = m.startJoint;
     dialog.endJoint = m.endJoint;
     dialog.open = true;
@@ -125,8 +126,10 @@ void MemberPropertiesDialogOk(App &app, const std::string &text) {
     float value = ReadDialogNumber(text);
     if (value > EffectiveLengthCap) value = EffectiveLengthCap;
     int16_t number = dialog.PropertiesMember;
-    // Only the member the dialog was opened for: a deletion or a file read since leaves it alone.
-    if (number >= 1 && number <= app.model.MemberCount && app.model.MemberTable[number].startJoint == dialog.startJoint &&
+    // Only the member the dialog was opened for: after a deletion, merge, trim, New or file
+    // read the number may name another member, and a split changes the member's end.
+    if (dialog.memberRenumberings == app.model.MemberRenumberings && number >= 1 && number <= app.model.MemberCount &&
+        app.model.MemberTable[number].startJoint == dialog.startJoint &&
         app.model.MemberTable[number].endJoint == dialog.endJoint) {
         const Settings &settings = app.model.settings;
         Member &m = app.model.MemberTable[number];

@@ -17,7 +17,9 @@ struct LoadMagnitudeDialog {
 struct MemberPropertiesDialog {
     bool open = false;
     int16_t PropertiesMember = 0;
-    // The end joints the member had when the dialog opened: OK acts only on that member.
+    // The member as the dialog found it: OK acts on it only while no member has been removed
+    // or renumbered since and it still joins the same joints.
+    uint32_t memberRenumberings = 0;
     int16_t startJoint = 0;
     int16_t endJoint = 0;
     std::string lengthLabel;   // label 1029

@@ -56,7 +56,6 @@ int16_t OpenStructureFileAt(App &app, const std::string &path) {
     app.file.CurrentFilePath = path;
     app.file.HasFileName = 1;
     ShowFileTitle(app);
-    app.dialogs.members.startJoint = app.dialogs.members.endJoint = 0;   // its member is gone
     return 0;
 }
 

@@ -176,6 +176,9 @@ struct Model {
 
     // Editing: the member begun by StartMember and not yet finished (while DrawingMember is 1)
     int16_t OpenMember = 0;
+    // Grows whenever members are removed or renumbered (removals, clearing, reading a file): a
+    // member number taken earlier still names the same member only while this is unchanged.
+    uint32_t MemberRenumberings = 0;
 };
 
 // WorldScale, inches per pixel, in single precision: factor / 40 (English) or / 40.64 (SI).

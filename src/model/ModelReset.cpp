@@ -33,10 +33,12 @@ void ClearStructure(Model &model) {
     model.JointCount = 0;
     model.MemberCount = 0;
     model.OpenMember = 0;
+    ++model.MemberRenumberings;
     ClearResults(model);
 }
 
 void ClearTablesForRead(Model &model) {
+    ++model.MemberRenumberings;
     for (int n = 1; n < JointSlots; ++n) {
         Joint &j = model.JointTable[n];
         j.number = 0;

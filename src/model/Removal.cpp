@@ -11,6 +11,7 @@ void RemoveJoint(Model &model, int16_t joint) {
     model.JointTable[model.JointCount] = Joint{};
     model.LoadTable[model.JointCount] = JointLoad{};
     --model.JointCount;
+    ++model.MemberRenumberings;
 
     int16_t kept = 0;
     int16_t openMember = 0;
@@ -35,6 +36,7 @@ void RemoveJoint(Model &model, int16_t joint) {
 void RemoveMember(Model &model, int16_t member) {
     if (member < 1 || member > model.MemberCount) return;
     --model.MemberCount;
+    ++model.MemberRenumberings;
     for (int n = member; n <= model.MemberCount; ++n) model.MemberTable[n] = model.MemberTable[n + 1];
     model.MemberTable[model.MemberCount + 1] = Member{};
 

@@ -1,4 +1,5 @@
-// Removing a joint or a member and renumbering the later ones; tables only, no redraw.
+// Removing a joint or a member and renumbering the later ones; tables only, no redraw. Both
+// count in MemberRenumberings.
 #pragma once
 
 #include <cstdint>
