@@ -58,6 +58,12 @@ const char *ReportWindowTitle(ReportKind kind) {
     return kind == ReportKind::Data ? "Gantrywork - Data" : "Gantrywork - Results";
 }
 
+std::string ReportWindowCaption(const App &app, ReportKind kind) {
+    std::string caption = ReportWindowTitle(kind);
+    if (kind == ReportKind::Results && KeptResultsApply(app)) caption += " (out of date)";
+    return caption;
+}
+
 const std::vector<ReportMenuItem> &ReportWindowMenu(ReportKind kind) { return MenuOf(kind); }
 
 ReportEditAction ReportEditActionOf(ReportKind kind, int16_t id) {

@@ -26,6 +26,9 @@ struct ReportWindows {
 
 ReportWindow &ReportWindowOf(App &app, ReportKind kind);
 const char *ReportWindowTitle(ReportKind kind);   // "Gantrywork - Data", "Gantrywork - Results"
+// The title as shown now: while the results window shows the results of an analysis that an
+// edit has overtaken, "Gantrywork - Results (out of date)".
+std::string ReportWindowCaption(const App &app, ReportKind kind);
 
 // A window's own menu: popup, item caption and command id, in menu order.
 struct ReportMenuItem {

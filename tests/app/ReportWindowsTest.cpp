@@ -108,8 +108,9 @@ TEST(ReportWindows, AfterAnEditTheResultsOfTheLastAnalysisStay) {
     TriangleApp t;
     App &app = *t.app;
     RunCommand(app, 122);
+    EXPECT_EQ(ReportWindowCaption(app, ReportKind::Results), "Gantrywork - Results");
     // Deleting member 1 moves the member records but not the end forces: the report of
-    // the last analysis is what stays on show and on paper.
+    // the last analysis is what stays on show and on paper, under a title that says so.
     MarkStructureChanged(app.model.settings);
     RemoveMember(app.model, 1);
     RunCommand(app, 230);   // opened before the tick greys the item
@@ -117,6 +118,8 @@ TEST(ReportWindows, AfterAnEditTheResultsOfTheLastAnalysisStay) {
     EXPECT_TRUE(Has(shown, "\r\n 003 ")) << "three member lines";
     ActivateReportWindow(app, ReportKind::Results);
     EXPECT_EQ(app.reports.results.text, shown);
+    EXPECT_EQ(ReportWindowCaption(app, ReportKind::Results), "Gantrywork - Results (out of date)");
+    EXPECT_EQ(ReportWindowCaption(app, ReportKind::Data), "Gantrywork - Data");
 
     EXPECT_TRUE(RunReportWindowCommand(app, ReportKind::Results, 277));   // Print Results
     ASSERT_EQ(t.platform.printed.size(), 1u);
@@ -127,6 +130,7 @@ TEST(ReportWindows, AfterAnEditTheResultsOfTheLastAnalysisStay) {
     RunCommand(app, 122);
     ActivateReportWindow(app, ReportKind::Results);
     EXPECT_FALSE(Has(app.reports.results.text, "\r\n 003 "));
+    EXPECT_EQ(ReportWindowCaption(app, ReportKind::Results), "Gantrywork - Results");
 }
 
 TEST(ReportWindows, PrintDataPrintsTheRebuiltReport) {

@@ -77,16 +77,18 @@ TEST_F(CanvasMouse, AClickMakesAJointAndADragAMemberWithTheDefaults) {
 TEST_F(CanvasMouse, FractionalPositionsAreFlooredAlsoOutsideTheWindow) {
     Drag({97, 100}, {197, 100});
     settings.EditMode = CmdMoveJoint;
-    Drag({197.4, 100.6}, {150.6, -3.2});   // dropped above the window: floored, not truncated
-    EXPECT_EQ(JointAt(2), (Point{150, -4}));
+    Drag({197.4, 100.6}, {150.6, -3.2});   // dropped above the window: kept at the top of the grid
+    EXPECT_EQ(JointAt(2), (Point{150, 10}));
+    settings.EditMode = CmdLoadDown;         // the load arrow follows the raw pointer
+    Send(QEvent::MouseMove, {150.6, -3.2}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(settings.PointerPosition, (Point{150, -4}));   // floored, not truncated
 }
 
-TEST_F(CanvasMouse, AReleaseOutsideTheWindowStillEndsTheMember) {
+TEST_F(CanvasMouse, AReleaseOutsideTheWindowEndsTheDrawingWithoutAMember) {
     Drag({300, 200}, {700, 200});
     EXPECT_EQ(settings.DrawingMember, 0);
-    ASSERT_EQ(model.JointCount, 2);
-    EXPECT_EQ(JointAt(2), (Point{697, 200}));
-    EXPECT_EQ(model.MemberCount, 1);
+    EXPECT_EQ(model.JointCount, 1);   // the joint of the press
+    EXPECT_EQ(model.MemberCount, 0);
 }
 
 TEST_F(CanvasMouse, ArrowKeysWalkTheMembersAndWrap) {

@@ -104,6 +104,22 @@ TEST(MainWindow, ChoosingAnItemRunsItsCommandOnTheAttachedBar) {
     EXPECT_EQ(f.window->menuBar(), f.window->menuBar());
 }
 
+TEST(MainWindow, BothBarsShowTheModeChosenOnEither) {
+    WindowFixture f;
+    MenuBars &menus = f.window->Menus();
+    menus.Action(Language::English, CmdSpanish)->trigger();
+    menus.Action(Language::Spanish, CmdMoveJoint)->trigger();
+    for (Language language : {Language::Spanish, Language::English}) {
+        EXPECT_TRUE(menus.Action(language, CmdMoveJoint)->isChecked());
+        EXPECT_FALSE(menus.Action(language, CmdAddMember)->isChecked());
+    }
+    menus.Action(Language::Spanish, CmdNewSmallEnglish)->trigger();
+    for (Language language : {Language::Spanish, Language::English}) {
+        EXPECT_FALSE(menus.Action(language, CmdMoveJoint)->isChecked());
+        EXPECT_TRUE(menus.Action(language, CmdAddMember)->isChecked());
+    }
+}
+
 // Qt flips a checkable action when it is chosen; the menu shows the command's marks all the same.
 TEST(MainWindow, ChoosingACheckedItemThatStaysCheckedKeepsItsMark) {
     WindowFixture f;
@@ -196,17 +212,20 @@ TEST(MainWindow, MagnitudeDialogCapsBeepsAndCloses) {
     EXPECT_FLOAT_EQ(f.app->model.settings.DefaultLoadMagnitude, 2000.0f);
 }
 
-TEST(MainWindow, SiMagnitudeFieldTakesDigitsOnly) {
+TEST(MainWindow, SiMagnitudeFieldTakesDigitsAndOneDecimalPoint) {
     WindowFixture f;
     f.app->model.settings.EnglishUnits = 0;
-    f.window->RunMenuCommand(CmdSetDefaultMagnitude);
-    EditorDialogWindow *dialog = f.window->Dialog(EditorDialogKind::LoadSi);
-    ASSERT_NE(dialog, nullptr);
-    dialog->Field()->clear();
-    QTest::keyClicks(dialog->Field(), "7a0.0-0");
-    EXPECT_EQ(dialog->Field()->text().toStdString(), "7000");
-    QTest::mouseClick(dialog->findChild<QPushButton *>("ok"), Qt::LeftButton);
-    EXPECT_FLOAT_EQ(f.app->model.settings.DefaultLoadMagnitude, 5000.0f);
+    const std::pair<const char *, float> cases[] = {{"12.5", 12.5f}, {"7a0.0-0.5", 70.005f}, {"7000", 5000.0f}};
+    for (auto [typed, newtons] : cases) {
+        SCOPED_TRACE(typed);
+        f.window->RunMenuCommand(CmdSetDefaultMagnitude);
+        EditorDialogWindow *dialog = f.window->Dialog(EditorDialogKind::LoadSi);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Field()->selectAll();   // typing replaces the value with its point
+        QTest::keyClicks(dialog->Field(), typed);
+        QTest::mouseClick(dialog->findChild<QPushButton *>("ok"), Qt::LeftButton);
+        EXPECT_FLOAT_EQ(f.app->model.settings.DefaultLoadMagnitude, newtons);
+    }
 }
 
 TEST(MainWindow, MemberPropertiesDialogShowsTheMember) {

@@ -15,15 +15,19 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <array>
 #include <cstdio>
 
 #include "QtTestSupport.h"
 #include "analysis/AnalysisFixtures.h"
+#include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
 #include "io/PrintJob.h"
+#include "platform/qt/CanvasWidget.h"
 #include "platform/qt/PdfPrintSurface.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtPrintSurface.h"
@@ -221,6 +225,42 @@ TEST(ReportWindowQt, CopyToClipboardPlacesTheBackBufferAsAnImage) {
     EXPECT_EQ(differing, 0);
     EXPECT_GT(coloured, 1000) << "grid, rulers, member and supports";
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "the clipboard is emptied; no text is placed";
+}
+
+TEST(ReportWindowQt, TheResultsWindowHoldsItsWidestLineAndSaysWhenItIsOutOfDate) {
+    WindowFixture f;
+    Model &model = f.app->model;
+    const int16_t a = PutJoint(model, 107, 330, SupportHinge);
+    const int16_t b = PutJoint(model, 307, 330, SupportHorizontalRoller);
+    const int16_t top = PutJoint(model, 207, 250);
+    PutMember(model, a, b);
+    PutMember(model, a, top);
+    PutMember(model, top, b);
+    PutLoad(model, top, 0, -1);
+    f.window->RunMenuCommand(CmdAnalyze);
+    f.window->RunMenuCommand(CmdViewResults);
+    ReportWindowWidget *report = f.window->Report(ReportKind::Results);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle().toStdString(), "Gantrywork - Results");
+
+    // The column heads end with "ratio", the widest line: the window shows it whole, unscrolled.
+    QPlainTextEdit *edit = report->Edit();
+    edit->grab();
+    QTextCursor cursor = edit->document()->find(QStringLiteral("Mu(in-#)   ratio"));
+    ASSERT_FALSE(cursor.isNull());
+    cursor.movePosition(QTextCursor::EndOfLine);
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
+    QApplication::processEvents();
+    EXPECT_EQ(edit->horizontalScrollBar()->value(), 0);
+    EXPECT_GE(edit->viewport()->width(), QFontMetrics(edit->font()).horizontalAdvance(cursor.block().text()));
+
+    f.window->RunMenuCommand(CmdAddJoint);
+    EXPECT_EQ(report->windowTitle().toStdString(), "Gantrywork - Results");
+    QTest::mouseClick(f.window->Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));   // a joint added
+    EXPECT_EQ(report->windowTitle().toStdString(), "Gantrywork - Results (out of date)");
+    f.window->RunMenuCommand(CmdAnalyze);
+    EXPECT_EQ(report->windowTitle().toStdString(), "Gantrywork - Results");
 }
 
 TEST(ReportWindowQt, TextScrollsSidewaysWithoutAHorizontalScrollBar) {

@@ -49,7 +49,7 @@ EditorDialogWindow::EditorDialogWindow(QWidget *owner, EditorDialogKind kind,
         ok = MakeButton(QStringLiteral("OK"), QRect(7, 40, 50, 14));
         cancel = MakeButton(QStringLiteral("Cancel"), QRect(85, 40, 50, 14));
         Place(field_, QRect(93, 13, 43, 15));
-        // Typed characters are limited to digits; the value it opens with keeps its point.
+        // Typed characters are limited to digits and one decimal point.
         field_->installEventFilter(this);
         MakeLabel(QStringLiteral("Enter Load (in newtons) :"), QRect(7, 13, 86, 10), Qt::AlignHCenter);
         break;
@@ -149,7 +149,10 @@ void EditorDialogWindow::reject() { answer_(false, std::string()); }
 bool EditorDialogWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == field_ && event->type() == QEvent::KeyPress) {
         QString text = static_cast<QKeyEvent *>(event)->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit()) return true;
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit()) {
+            const bool secondPoint = field_->text().contains(u'.') && !field_->selectedText().contains(u'.');
+            if (text.at(0) != u'.' || secondPoint) return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -79,6 +79,9 @@ void MainWindow::SyncFromCore() {
         SyncReportWindow(ReportKind::Data);
         SyncReportWindow(ReportKind::Results);
     }
+    // An edit or a new analysis changes whether the results shown are out of date.
+    for (ReportKind kind : {ReportKind::Data, ReportKind::Results})
+        if (ReportWindowWidget *window = reports_[static_cast<size_t>(kind)]) window->ShowCaption(ReportWindowCaption(app_, kind));
 }
 
 void MainWindow::SyncReportWindow(ReportKind kind) {
@@ -89,6 +92,8 @@ void MainWindow::SyncReportWindow(ReportKind kind) {
             this, kind, [this, kind] { return ActivateReport(kind); },
             [this, kind](int16_t id) { RunReportCommand(kind, id); });
         window->ShowText(state.text);
+        window->FitWidestLine();
+        window->ShowCaption(ReportWindowCaption(app_, kind));
         window->show();
         window->activateWindow();
     } else if (!state.open && window != nullptr) {

@@ -6,7 +6,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +76,24 @@ void ReportWindowWidget::ShowText(const std::string &text) {
     edit_->setPlainText(shown);
     edit_->verticalScrollBar()->setValue(vertical);
     edit_->horizontalScrollBar()->setValue(horizontal);
+}
+
+void ReportWindowWidget::FitWidestLine() {
+    const QFontMetrics metrics(edit_->font());
+    int widest = 0;
+    for (const QString &line : edit_->toPlainText().split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    // The edit control fills the window's width: its frame, the document's margins, the cursor
+    // at the line's end and the vertical scroll bar come beside the text.
+    const int margins = 2 * edit_->frameWidth() + static_cast<int>(std::ceil(2 * edit_->document()->documentMargin())) +
+                        edit_->cursorWidth() + edit_->verticalScrollBar()->sizeHint().width();
+    int fitted = std::max(width(), widest + margins);
+    if (const QScreen *shown = screen()) fitted = std::min(fitted, std::max(width(), shown->availableGeometry().width()));
+    if (fitted != width()) resize(fitted, height());
+}
+
+void ReportWindowWidget::ShowCaption(const std::string &caption) {
+    const QString title = QString::fromStdString(caption);
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 void ReportWindowWidget::CloseFromCore() {

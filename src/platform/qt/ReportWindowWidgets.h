@@ -24,6 +24,9 @@ public:
     QAction *Action(int16_t id) const;
     // Replaces the text, keeping the scroll position where the new text allows.
     void ShowText(const std::string &text);
+    // Widens the window to the widest line of the text shown, within the screen; never narrows it.
+    void FitWidestLine();
+    void ShowCaption(const std::string &caption);
     void CloseFromCore();   // the core closed the window: no Close command is sent
 
 protected:
