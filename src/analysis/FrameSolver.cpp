@@ -2,7 +2,9 @@
 // y up, rotations counter-clockwise. Every joint has three degrees of freedom (x, y, rotation).
 #include "analysis/FrameSolver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "analysis/GaussJordan.h"
@@ -12,6 +14,10 @@ namespace {
 constexpr double NewtonsPerPound = 4.448222;   // the load unit of SI drawings is the newton
 constexpr float DisplacementLimit = 30.0f;     // inches
 constexpr double RotationLimit = 6.28;         // radians
+// A pivot this small against the largest diagonal entry is round-off standing for a zero: a
+// mechanism that the load does not excite. Real structures stay far above it (the examples at
+// 2e-3, a cantilever of 108 stubby members at 4e-7).
+constexpr double MechanismPivotRatio = 1e-9;
 
 // Room for every joint the JointTable can hold, so a run in the second before the limit
 // check trims an extra joint still fits. Equation and degree-of-freedom numbers are 1-based.
@@ -206,6 +212,18 @@ void ComputeDisplacements(int N, int n, SolverStorage &storage) {
     }
 }
 
+double LargestDiagonal(const double *R, int n) {
+    double largest = 0;
+    for (int i = 0; i < n; ++i) largest = std::max(largest, std::fabs(R[static_cast<long>(i) * n + i]));
+    return largest;
+}
+
+double SmallestPivotRatio(const GaussJordanWork &elimination, int n, double largestDiagonal) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int p = 0; p < n; ++p) smallest = std::min(smallest, std::fabs(elimination.pivot[p]));
+    return n == 0 ? smallest : smallest / largestDiagonal;
+}
+
 // A non-finite displacement is as large as any: it must not pass for a held structure.
 bool Beyond(float value, double limit) { return !std::isfinite(value) || std::fabs(value) > limit; }
 
@@ -292,12 +310,19 @@ int16_t RunFrameAnalysis(Model &model, SolverWorkspace &workspace) {
     }
     Assemble(model, N, M, storage);
     Reduce(N, n, storage);
+    const double largestDiagonal = LargestDiagonal(storage.R, n);   // before the inversion uses R up
+    workspace.smallestPivotRatio = 0;
     if (InvertGaussJordan(storage.R, storage.A, n, n, storage.elimination) == 0) {
         model.Unstable = 1;
         return 0;
     }
+    workspace.smallestPivotRatio = SmallestPivotRatio(storage.elimination, n, largestDiagonal);
     ComputeDisplacements(N, n, storage);
     model.LargeDisplacementJoint = FirstLargeDisplacement(N, storage);
+    if (model.LargeDisplacementJoint == 0 && workspace.smallestPivotRatio <= MechanismPivotRatio) {
+        model.Unstable = 1;
+        return 0;
+    }
     RecoverEndForces(model, M, storage);
     for (int j = 1; j <= N; ++j) {
         Joint &joint = model.JointTable[j];

@@ -18,6 +18,9 @@ struct SolverWorkspace {
     SolverWorkspace &operator=(SolverWorkspace &&) noexcept;
 
     std::unique_ptr<SolverStorage> storage;   // overwritten by every run
+    // The last run's smallest pivot magnitude over the largest diagonal entry of its reduced
+    // matrix: 0 when a pivot column had no non-zero entry, infinite without equations.
+    double smallestPivotRatio = 0;
 };
 
 // length, cosine and sine of members 1..SolverMemberCount from worldX and worldY.
@@ -26,6 +29,7 @@ void ComputeMemberAxes(Model &model);
 // Solves joints 1..SolverJointCount and members 1..SolverMemberCount. Writes every joint's
 // dispX, dispY, dispRot and every member's EndForces, length, cosine and sine; sets
 // LargeDisplacementJoint to the first joint moved beyond the limits. Returns 1 when the end
-// forces were computed, 0 (with Unstable = 1) when the structure is a mechanism or a
-// member has no length.
+// forces were computed, 0 (with Unstable = 1) when a member has no length or the structure is
+// a mechanism: a pivot column without a non-zero entry, or, when no joint moved too far, a
+// pivot of at most 1e-9 of the reduced matrix's largest diagonal entry.
 int16_t RunFrameAnalysis(Model &model, SolverWorkspace &workspace);

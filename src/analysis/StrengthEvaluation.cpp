@@ -3,12 +3,15 @@
 #include "analysis/StrengthEvaluation.h"
 
 #include <cmath>
+#include <limits>
+
+float CapacityShare(float force, float capacity) {
+    if (force == 0) return 0.0f;
+    if (capacity == 0 || !std::isfinite(capacity)) return std::numeric_limits<float>::infinity();
+    return std::fabs(force / capacity);
+}
 
 namespace {
-
-// |force / capacity|; a member without the capacity (a section unknown to the catalogue)
-// is not rated for that force rather than divided by zero.
-float Share(float force, float capacity) { return capacity != 0 ? std::fabs(force / capacity) : 0.0f; }
 
 Colour GradeColour(float r, float e, bool compression) {
     static constexpr int Shades[5] = {255, 224, 192, 160, 128};
@@ -32,9 +35,9 @@ void EvaluateStrength(Model &model) {
         const float F = forces.A2;
         const float M1 = std::fabs(forces.M1), M2 = std::fabs(forces.M2);
         const float Mmax = M1 > M2 ? M1 : M2;
-        const float axialRatio = F > 0 ? Share(F, member.Tu) : Share(F, member.Cu);
+        const float axialRatio = F > 0 ? CapacityShare(F, member.Tu) : CapacityShare(F, member.Cu);
         // Axial force and bending interact linearly; shear is not rated.
-        member.ratio = axialRatio + Share(Mmax, member.Mu);
+        member.ratio = axialRatio + CapacityShare(Mmax, member.Mu);
         member.axialForce = F;
         member.maxMoment = Mmax;
         member.axialRatio = axialRatio;

@@ -6,6 +6,11 @@
 
 #include "model/Model.h"
 
+// |force / capacity|, the share of a capacity that a force takes. A capacity of zero or not a
+// number (a member without section values, an Euler load lost to rounding) holds no force:
+// any force needing it gives an infinite share, a member broken at any load.
+float CapacityShare(float force, float capacity);
+
 // axialForce, maxMoment, axialRatio and ratio of every member; StructureFailed.
 void EvaluateStrength(Model &model);
 // LoadFactor = 1 / the largest ratio. Returns 1 when that is a finite number; when no

@@ -1,8 +1,8 @@
 // One CSV row per analysed file: the verdict, breaking load, weight, efficiency and the
 // governing member, the figures a model-bridge contest ranks by.
-#include <cmath>
 #include <iterator>
 
+#include "analysis/StrengthEvaluation.h"
 #include "cli/AnalysisOutput.h"
 #include "io/TextFormat.h"
 #include "model/UnitFactors.h"
@@ -20,18 +20,22 @@ std::string CsvField(const std::string &value) {
     return quoted + "\"";
 }
 
-// The member with the largest ratio, the lowest number on a tie; 0 without members.
+// The member with the largest ratio, the lowest number on a tie; 0 when no member is stressed.
 int GoverningMember(const Model &model) {
     int governing = 0;
+    float largest = 0;
     for (int m = 1; m <= model.MemberCount; ++m) {
-        if (governing == 0 || model.MemberTable[m].ratio > model.MemberTable[governing].ratio) governing = m;
+        if (model.MemberTable[m].ratio > largest) {
+            governing = m;
+            largest = model.MemberTable[m].ratio;
+        }
     }
     return governing;
 }
 
 const char *GoverningMode(const Member &member) {
     // The bending part as the rating forms it, not ratio - axialRatio, whose rounding can tip a tie.
-    const float bending = member.Mu != 0 ? std::fabs(member.maxMoment / member.Mu) : 0.0f;
+    const float bending = CapacityShare(member.maxMoment, member.Mu);
     if (bending > member.axialRatio) return "bending";
     if (member.axialForce > 0) return "tension";
     return member.effectiveLength <= member.crushLength ? "crushing" : "buckling";

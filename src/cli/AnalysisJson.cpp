@@ -1,4 +1,7 @@
 // The JSON document of one analysed file, in the model's units: inches, pounds, radians.
+#include <cmath>
+#include <limits>
+
 #include "cli/AnalysisOutput.h"
 #include "io/SectionName.h"
 #include "io/TextFormat.h"
@@ -9,6 +12,11 @@ namespace {
 // The shortest text that reads back as the same float, so 0.1f prints as 0.1.
 nlohmann::ordered_json Number(float value) {
     return ReadDecimal(ShortestFloat(value)).value;
+}
+
+// A member broken at any load has an infinite ratio, which JSON cannot hold: the largest float.
+nlohmann::ordered_json Ratio(float value) {
+    return Number(std::isinf(value) ? std::numeric_limits<float>::max() : value);
 }
 
 }  // namespace
@@ -94,8 +102,8 @@ nlohmann::ordered_json AnalysisJson(const std::string &file, const Model &model,
         if (analysed) {
             entry["axialForce"] = Number(member.axialForce);
             entry["maxMoment"] = Number(member.maxMoment);
-            entry["axialRatio"] = Number(member.axialRatio);
-            entry["ratio"] = Number(member.ratio);
+            entry["axialRatio"] = Ratio(member.axialRatio);
+            entry["ratio"] = Ratio(member.ratio);
         }
         members.push_back(std::move(entry));
     }

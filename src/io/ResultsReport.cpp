@@ -1,6 +1,8 @@
 // Builds the results report text from the last analysis held in the model.
 #include "io/ResultsReport.h"
 
+#include <cmath>
+
 #include "analysis/StrengthEvaluation.h"
 #include "io/ReportTime.h"
 #include "io/SectionName.h"
@@ -9,6 +11,8 @@
 #include "model/UnitFactors.h"
 
 namespace {
+
+constexpr float LargestShownRatio = 999.99f;   // "<NG>999.99" fills the column of 10
 
 const char *const HeadingLine = "Memb.  Matl.       L          Actual Force               Ultimate Force           Eff.";
 const char *const EnglishUnitsLine =
@@ -20,8 +24,10 @@ std::string MemberLine(const Member &member, int number, bool english) {
     const double lengthFactor = english ? 1.0 : CentimetresPerInch;
     const double forceFactor = english ? 1.0 : NewtonsPerPound;
     const double momentFactor = english ? 1.0 : NewtonCentimetresPerInchPound;
-    // The ratio is flagged when the member is broken; "<NG>" keeps the pad of "%5.2f".
-    const std::string ratio = (member.ratio > 1.0f ? "<NG>" : "") + FormatFixed(member.ratio, 5, 2);
+    // The ratio is flagged when the member is broken; "<NG>" keeps the pad of "%5.2f". A member
+    // broken at any load (a capacity it needs is missing) shows the most the column holds.
+    const float shown = std::isinf(member.ratio) ? LargestShownRatio : member.ratio;
+    const std::string ratio = (shown > 1.0f ? "<NG>" : "") + FormatFixed(shown, 5, 2);
     return RightAligned(FormatInteger(number, 3), 4) + RightAligned(ReportedSectionName(member), 9) +
            RightAligned(FormatFixed(member.length * lengthFactor, 5, 2), 9) +
            RightAligned(FormatFixed(member.axialForce * forceFactor, 5, 2), 11) +

@@ -113,6 +113,29 @@ TEST(RunAnalysis, MechanismOutcomes) {
     EXPECT_EQ(cantilever.settings.ResultsValid, 0);
 }
 
+TEST(RunAnalysis, MechanismIsUnstableWhetherOrNotTheLoadMovesIt) {
+    // The unbraced pinned square: straight down over the hinge, with or without the self-weight
+    // that also hangs over the supports, the load leaves the sway alone (this once rated to a
+    // breaking load); sideways it sways too far.
+    const struct { float fx, fy; int16_t selfWeight; AnalysisOutcome outcome; const char *message; } cases[] = {
+        {0, -1.0f, 0, AnalysisOutcome::Unstable, "UNSTABLE STRUCTURE OR ELEMENT !"},
+        {0.1f, 0, 0, AnalysisOutcome::LargeDisplacement, "LARGE DISPLACEMENTS - UNSTABLE!"},
+        {0, -1.0f, 1, AnalysisOutcome::Unstable, "UNSTABLE STRUCTURE OR ELEMENT !"},
+    };
+    SolverWorkspace workspace;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fx << " sideways, self-weight " << c.selfWeight);
+        Model model = UnbracedSquare(c.fx, c.fy);
+        model.settings.CalculateMaximum = 1;
+        model.settings.IncludeMemberWeight = c.selfWeight;
+        const AnalysisResult result = RunAnalysis(model, workspace);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(model.settings.ResultsValid, 0);
+        EXPECT_EQ(model.BreakingLoadFound, 0);
+    }
+}
+
 TEST(RunAnalysis, DisplacementThatIsNotANumberIsLarge) {
     SolverWorkspace workspace;
     Model model = PulledBar(std::numeric_limits<float>::quiet_NaN());

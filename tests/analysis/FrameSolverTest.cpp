@@ -246,6 +246,24 @@ TEST(FrameSolver, MechanismsAreFoundSingularOrMovingTooFar) {
     EXPECT_EQ(parallelogram.LargeDisplacementJoint, 3);
 }
 
+TEST(FrameSolver, MechanismThatTheLoadDoesNotMoveIsUnstable) {
+    // The unbraced pinned square with its posts glued at the top, loaded straight down over the
+    // hinge: the load leaves the sway mode alone, so the displacements stay small, and its
+    // pivot is round-off, not zero. A diagonal brace makes it a structure.
+    for (bool braced : {false, true}) {
+        SCOPED_TRACE(braced);
+        Model model = UnbracedSquare(0, -1.0f);
+        if (braced) PutMember(model, 1, 4, FixityPP);
+        SolverWorkspace workspace;
+        EXPECT_EQ(Solve(model, workspace), braced ? 1 : 0);
+        EXPECT_EQ(model.Unstable, braced ? 0 : 1);
+        EXPECT_EQ(model.LargeDisplacementJoint, 0);
+        if (braced) EXPECT_GT(workspace.smallestPivotRatio, 1e-5);
+        else EXPECT_LE(workspace.smallestPivotRatio, 1e-9);
+        EXPECT_GT(workspace.smallestPivotRatio, 0.0);
+    }
+}
+
 TEST(FrameSolver, MemberAxesComeFromAnalysisCoordinates) {
     Model model = PlainLoadModel();
     PutJoint(model, 100, 300);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "analysis/StrengthEvaluation.h"
@@ -59,11 +60,33 @@ TEST(EvaluateStrength, AddsAxialAndBendingShares) {
     EXPECT_EQ(model.StructureFailed, 1);
 }
 
-TEST(EvaluateStrength, MemberWithoutCapacitiesGetsAFiniteRatio) {
-    Model model = Members({{3.0f, 1.0f, 0}, {-3.0f, 0, 0}});
-    for (int m = 1; m <= 2; ++m) model.MemberTable[m].Tu = model.MemberTable[m].Cu = model.MemberTable[m].Mu = 0;
-    EvaluateStrength(model);
-    for (int m = 1; m <= 2; ++m) EXPECT_TRUE(std::isfinite(model.MemberTable[m].ratio));
+TEST(EvaluateStrength, CapacityMissingForAForceBreaksTheMemberAtAnyLoad) {
+    // A zero or non-finite capacity holds no force of its kind: the member is broken however
+    // small that force; a capacity that no force needs does not matter.
+    const float infinity = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const struct { const char *name; Rated forces; float Tu, Cu, Mu; bool broken; } cases[] = {
+        {"tension without Tu", {1e-6f, 0, 0}, 0, 15.625f, 0.8138f, true},
+        {"compression without Cu", {-1e-6f, 0, 0}, 15.625f, 0, 0.8138f, true},
+        {"Euler load not a number", {-3.0f, 0, 0}, 15.625f, nan, 0.8138f, true},
+        {"infinite Tu", {3.0f, 0, 0}, infinity, 15.625f, 0.8138f, true},
+        {"moment without Mu", {3.0f, 0, 1e-6f}, 15.625f, 15.625f, 0, true},
+        {"tension, Cu and Mu missing", {3.0f, 0, 0}, 15.625f, 0, 0, false},
+        {"no force at all", {0, 0, 0}, 0, 0, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Model model = Members({c.forces, {3.90625f, 0, 0}});
+        Member &member = model.MemberTable[1];
+        member.Tu = c.Tu;
+        member.Cu = c.Cu;
+        member.Mu = c.Mu;
+        EvaluateStrength(model);
+        EXPECT_FALSE(std::isnan(member.ratio));
+        EXPECT_EQ(std::isinf(member.ratio), c.broken);
+        EXPECT_EQ(model.StructureFailed, c.broken ? 1 : 0);
+        // Broken at any load: there is no breaking load to scale to.
+        EXPECT_EQ(ComputeLoadFactor(model), c.broken ? 0 : 1);
+    }
 }
 
 TEST(BreakingLoad, LargestRatioQuarterGivesFactorFourAndScalesBy404) {

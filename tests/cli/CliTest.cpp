@@ -161,6 +161,19 @@ TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
     EXPECT_NEAR(efficiency, pounds * 453.59237 / grams, efficiency * 1e-6);
 }
 
+TEST(CliAnalyze, CsvNamesNoGoverningMemberWhenNothingIsStressed) {
+    // A member between two fixed supports, loaded only at a support: every ratio is 0.
+    ScratchDir dir;
+    WriteFileBytes(dir / "fixed.gwd", "GANTRYWORK DATA FILE\r\n1 2 1 1 117\r\n1 67 370 1 1 1\r\n2 147 370 1 1 1\r\n"
+                                      "1 1 2 0 0.015625 2.000000 260\r\n3 1 0 0 0\r\n3 2 0 0 -1\r\n4");
+    const CliRun run = Cli(dir, {"analyze", "--format", "csv", "fixed.gwd"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = CsvLines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[1].rfind("fixed.gwd,analysed,,0,,,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 3), ",,,") << lines[1];   // no efficiency, member or mode
+}
+
 TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
     ScratchDir dir;
     CopyExample(dir, "warren-truss.gwd");

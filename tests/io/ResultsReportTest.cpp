@@ -1,5 +1,6 @@
 // The results report, character for character, after real analyses.
 #include <cstring>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,9 @@ TEST(ResultsReport, RatioAboveOneIsFlaggedNoGood) {
     const struct {
         float ratio;
         const char *column;
-    } cases[] = {{1.0f, "      1.00"}, {1.0001f, " <NG> 1.00"}, {1.01f, " <NG> 1.01"}, {12.5f, " <NG>12.50"}, {1000.0f, "<NG>1000.00"}};
+    } cases[] = {{1.0f, "      1.00"}, {1.0001f, " <NG> 1.00"}, {1.01f, " <NG> 1.01"}, {12.5f, " <NG>12.50"}, {1000.0f, "<NG>1000.00"},
+                   // broken at any load: the most the column holds, not "inf"
+                   {std::numeric_limits<float>::infinity(), "<NG>999.99"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ratio);
         model->MemberTable[1].ratio = c.ratio;
