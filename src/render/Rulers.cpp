@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/UnitFactors.h"
 #include "render/Refresh.h"
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.2957795;
-constexpr double InchesToCentimetres = 2.54;
 
 bool MetricSize(const Settings &settings) {
     return settings.DrawingSizeCode == 156 || settings.DrawingSizeCode == 157;
@@ -130,8 +129,8 @@ std::array<std::string, 4> DisplacementReadoutLines(const Model &model, int16_t 
         std::snprintf(lines[3], sizeof lines[3], "R = %+4.4f deg.", dispRot * DegreesPerRadian);
     } else {
         std::snprintf(lines[0], sizeof lines[0], "Jt.: %d ", joint);
-        std::snprintf(lines[1], sizeof lines[1], "V = %+4.4f cm. ", dispY * InchesToCentimetres);
-        std::snprintf(lines[2], sizeof lines[2], "H = %+4.4f cm. ", dispX * InchesToCentimetres);
+        std::snprintf(lines[1], sizeof lines[1], "V = %+4.4f cm. ", dispY * CentimetresPerInch);
+        std::snprintf(lines[2], sizeof lines[2], "H = %+4.4f cm. ", dispX * CentimetresPerInch);
         std::snprintf(lines[3], sizeof lines[3], "R = %+4.4f rad. ", dispRot);
     }
     return {lines[0], lines[1], lines[2], lines[3]};

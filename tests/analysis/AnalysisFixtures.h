@@ -55,6 +55,17 @@ inline void PutLoad(Model &model, int16_t joint, float fx, float fy) {
     model.LoadTable[joint].fy = fy;
 }
 
+// A triangle on a hinge and a roller, 200 pixels (5 inches) wide, loaded 1 down at its top.
+inline void PutLoadedTriangle(Model &model) {
+    const int16_t a = PutJoint(model, 107, 330, SupportHinge);
+    const int16_t b = PutJoint(model, 307, 330, SupportHorizontalRoller);
+    const int16_t top = PutJoint(model, 207, 250);
+    PutMember(model, a, b);
+    PutMember(model, a, top);
+    PutMember(model, top, b);
+    PutLoad(model, top, 0, -1);
+}
+
 // The checks, analysis coordinates and rigid ends, then the solver; its result.
 inline int16_t Solve(Model &model, SolverWorkspace &workspace) {
     CheckStructure(model);

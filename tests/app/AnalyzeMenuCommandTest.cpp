@@ -12,13 +12,7 @@ TEST(AnalyzeMenuCommand, ClearsTheModeMarksAndOffersTheResultsOfAFailedRun) {
     RecordingPlatform platform;
     auto app = std::make_unique<App>(platform);
     Model &model = app->model;
-    const int16_t a = PutJoint(model, 107, 330, SupportHinge);
-    const int16_t b = PutJoint(model, 307, 330, SupportHorizontalRoller);
-    const int16_t top = PutJoint(model, 207, 250);
-    PutMember(model, a, b);
-    PutMember(model, a, top);
-    PutMember(model, top, b);
-    PutLoad(model, top, 0, -1);
+    PutLoadedTriangle(model);
     RunCommand(*app, 290);   // a mode with its check mark
     ASSERT_TRUE(IsMenuItemChecked(app->menus, app->menus.attached, 290));
     SetMenuItemCaption(app->menus, 230, "");

@@ -18,20 +18,11 @@ namespace {
 
 using Kind = PrintCall::Kind;
 
-// A hinged and rolled triangle, 200 pixels (5 inches) wide, loaded at its top.
+// The loaded triangle in a program on the recording platform.
 struct TriangleApp {
     RecordingPlatform platform;
     std::unique_ptr<App> app = std::make_unique<App>(platform);
-    TriangleApp() {
-        Model &model = app->model;
-        const int16_t a = PutJoint(model, 107, 330, SupportHinge);
-        const int16_t b = PutJoint(model, 307, 330, SupportHorizontalRoller);
-        const int16_t top = PutJoint(model, 207, 250);
-        PutMember(model, a, b);
-        PutMember(model, a, top);
-        PutMember(model, top, b);
-        PutLoad(model, top, 0, -1);
-    }
+    TriangleApp() { PutLoadedTriangle(app->model); }
 };
 
 bool Has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }

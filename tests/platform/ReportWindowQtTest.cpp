@@ -230,13 +230,7 @@ TEST(ReportWindowQt, CopyToClipboardPlacesTheBackBufferAsAnImage) {
 TEST(ReportWindowQt, TheResultsWindowHoldsItsWidestLineAndSaysWhenItIsOutOfDate) {
     WindowFixture f;
     Model &model = f.app->model;
-    const int16_t a = PutJoint(model, 107, 330, SupportHinge);
-    const int16_t b = PutJoint(model, 307, 330, SupportHorizontalRoller);
-    const int16_t top = PutJoint(model, 207, 250);
-    PutMember(model, a, b);
-    PutMember(model, a, top);
-    PutMember(model, top, b);
-    PutLoad(model, top, 0, -1);
+    PutLoadedTriangle(model);
     f.window->RunMenuCommand(CmdAnalyze);
     f.window->RunMenuCommand(CmdViewResults);
     ReportWindowWidget *report = f.window->Report(ReportKind::Results);
