@@ -267,7 +267,7 @@ void DrawStructurePart(SheetPainter &painter, const TemplateLayout &layout, cons
     for (int16_t j = 1; j <= model.JointCount; ++j) {
         const Point2 p = JointPoint(layout, model, j);
         if (!painter.Region().Contains(p)) continue;
-        const std::string text = "J" + std::to_string(j);
+        const std::string text = std::string("J").append(std::to_string(j));
         const double clear = JointHalfWidth(layout, model, j) + 3;
         const double dx = clear + CharacterWidth * static_cast<double>(text.size()) / 2, dy = clear + 7;
         painter.Label({{p.x + dx, p.y + dy}, {p.x - dx, p.y + dy}, {p.x + dx, p.y - dy}, {p.x - dx, p.y - dy}}, text);
