@@ -19,6 +19,22 @@ nlohmann::ordered_json Ratio(float value) {
     return Number(std::isinf(value) ? std::numeric_limits<float>::max() : value);
 }
 
+nlohmann::ordered_json Optional(const std::optional<float> &value) {
+    return value ? Number(*value) : nlohmann::ordered_json();
+}
+
+// The ranking and assignment fields every element ends with, unreadable ones included.
+void AppendFigures(nlohmann::ordered_json &document, const AnalysisFigures &figures, const Grading &grading) {
+    document["efficiency"] = Optional(figures.efficiency);
+    document["governingMember"] =
+        figures.governingMember != 0 ? nlohmann::ordered_json(figures.governingMember) : nlohmann::ordered_json();
+    document["governingMode"] =
+        figures.governingMember != 0 ? nlohmann::ordered_json(figures.governingMode) : nlohmann::ordered_json();
+    document["requiredLoadLbs"] = Optional(grading.requiredLoadLbs);
+    document["passes"] = figures.passes ? nlohmann::ordered_json(*figures.passes) : nlohmann::ordered_json();
+    document["margin"] = Optional(figures.margin);
+}
+
 }  // namespace
 
 const char *OutcomeName(AnalysisOutcome outcome) {
@@ -31,7 +47,8 @@ const char *OutcomeName(AnalysisOutcome outcome) {
     return "";
 }
 
-nlohmann::ordered_json AnalysisJson(const std::string &file, const Model &model, const AnalysisResult &result) {
+nlohmann::ordered_json AnalysisJson(const std::string &file, const Model &model, const AnalysisResult &result,
+                                    const Grading &grading) {
     const Settings &settings = model.settings;
     const bool analysed = result.outcome == AnalysisOutcome::Analysed;
     nlohmann::ordered_json document;
@@ -108,5 +125,17 @@ nlohmann::ordered_json AnalysisJson(const std::string &file, const Model &model,
         members.push_back(std::move(entry));
     }
     document["members"] = std::move(members);
+    AppendFigures(document, ComputeFigures(model, result, grading), grading);
+    return document;
+}
+
+nlohmann::ordered_json UnreadableJson(const std::string &file, const std::string &reason, const Grading &grading) {
+    nlohmann::ordered_json document;
+    document["file"] = file;
+    document["outcome"] = "unreadable";
+    document["message"] = reason;
+    AnalysisFigures figures;
+    if (grading.requiredLoadLbs) figures.passes = false;
+    AppendFigures(document, figures, grading);
     return document;
 }

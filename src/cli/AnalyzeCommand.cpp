@@ -1,6 +1,12 @@
-// gantrywork-cli analyze: reads each file, runs the analysis and prints the results.
+// gantrywork-cli analyze: reads each input, runs the analysis and prints the results, one
+// row, element or line per input in input order, whatever the number of jobs.
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "analysis/AnalysisPreparation.h"
@@ -12,23 +18,92 @@
 #include "io/ResultsReport.h"
 #include "model/Model.h"
 #include "model/Totals.h"
+#include "model/UnitFactors.h"
 
 namespace {
 
 struct AnalyzeOptions {
     bool noMaximum = false;
     bool noSelfWeight = false;
+    bool recursive = false;
     std::string format = "report";
-    std::vector<std::string> files;
+    std::optional<float> requiredLoadLbs, requiredLoadNewtons;
+    unsigned jobs = 0;   // 0: one per core
+    std::vector<std::string> inputs;
 };
 
-// Analyses one file; false when it could not be read.
-bool AnalyzeFile(const AnalyzeOptions &options, const std::string &file, SolverWorkspace &workspace,
-                 nlohmann::ordered_json &documents) {
+// One input as it will be printed: its output and what goes to standard error before it.
+struct InputResult {
+    std::string out, err;
+    bool read = true;
+};
+
+// An input file, or a folder that could not be listed (its reason kept for the row).
+struct Input {
+    std::string file;
+    std::string listingError;
+};
+
+bool IsStructureFile(const std::filesystem::directory_entry &entry) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::error_code error;
+    return extension == ".gwd" && entry.is_regular_file(error);
+}
+
+// Files stay as named, "-" included; a folder gives its .gwd files sorted by path.
+std::vector<Input> ExpandInputs(const AnalyzeOptions &options, std::string &notes) {
+    std::vector<Input> inputs;
+    for (const std::string &name : options.inputs) {
+        std::error_code error;
+        if (name == "-" || !std::filesystem::is_directory(name, error)) {
+            inputs.push_back({name, ""});
+            continue;
+        }
+        std::vector<std::string> files;
+        const auto collect = [&](auto iterator) {
+            for (auto end = decltype(iterator)(); !error && iterator != end; iterator.increment(error)) {
+                if (IsStructureFile(*iterator)) files.push_back(iterator->path().string());
+            }
+        };
+        if (options.recursive) {
+            collect(std::filesystem::recursive_directory_iterator(name, error));
+        } else {
+            collect(std::filesystem::directory_iterator(name, error));
+        }
+        if (error) {
+            inputs.push_back({name, "cannot list the folder: " + error.message()});
+            continue;
+        }
+        if (files.empty()) notes += FileErrorLine(name, "the folder holds no .gwd files");
+        std::sort(files.begin(), files.end());
+        for (std::string &file : files) inputs.push_back({std::move(file), ""});
+    }
+    return inputs;
+}
+
+InputResult AnalyzeInput(const AnalyzeOptions &options, const Grading &grading, const Input &input, bool headed,
+                         SolverWorkspace &workspace) {
+    InputResult output;
+    std::string reason = input.listingError;
     auto model = std::make_unique<Model>();
     model->settings.CalculateMaximum = options.noMaximum ? 0 : 1;
     model->settings.IncludeMemberWeight = options.noSelfWeight ? 0 : 1;
-    if (!LoadStructureForCli(file, *model)) return false;
+    if (!reason.empty()) {
+        output.err = FileErrorLine(input.file, reason);
+        output.read = false;
+    } else {
+        output.read = ReadStructureForCli(input.file, *model, output.err, reason);
+    }
+    const auto dumped = [](const nlohmann::ordered_json &document, int indent) {
+        return document.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    };
+    if (!output.read) {
+        if (options.format == "json") output.out = dumped(UnreadableJson(input.file, reason, grading), 2);
+        if (options.format == "jsonl") output.out = dumped(UnreadableJson(input.file, reason, grading), -1) + "\n";
+        if (options.format == "csv") output.out = UnreadableCsvRow(input.file, reason, grading) + "\n";
+        return output;
+    }
 
     const AnalysisResult result = RunAnalysis(*model, workspace);
     if (result.outcome == AnalysisOutcome::Refused) {
@@ -41,18 +116,61 @@ bool AnalyzeFile(const AnalyzeOptions &options, const std::string &file, SolverW
     ComputeLoadTotals(*model);
 
     if (options.format == "json") {
-        documents.push_back(AnalysisJson(file, *model, result));
+        output.out = dumped(AnalysisJson(input.file, *model, result, grading), 2);
+    } else if (options.format == "jsonl") {
+        output.out = dumped(AnalysisJson(input.file, *model, result, grading), -1) + "\n";
     } else if (options.format == "csv") {
-        std::cout << AnalysisCsvRow(file, *model, result) << "\n";
+        output.out = AnalysisCsvRow(input.file, *model, result, grading) + "\n";
     } else {
-        if (options.files.size() > 1) std::cout << "==> " << file << " <==\n";
-        if (result.outcome == AnalysisOutcome::Analysed) {
-            std::cout << BuildResultsReport(*model, CurrentLocalTime());
-        } else {
-            std::cout << result.message << "\n";
-        }
+        if (headed) output.out = "==> " + input.file + " <==\n";
+        output.out += result.outcome == AnalysisOutcome::Analysed ? BuildResultsReport(*model, CurrentLocalTime())
+                                                                  : result.message + "\n";
     }
-    return true;
+    return output;
+}
+
+// Prints the results in input order as they come, a window of inputs at a time, so memory
+// holds only the window however many inputs there are.
+bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std::vector<Input> &inputs) {
+    const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const size_t window = static_cast<size_t>(jobs) * 16;
+    const bool headed = inputs.size() > 1;
+    const bool array = options.format == "json";
+    std::vector<SolverWorkspace> workspaces(jobs);
+    bool allRead = true;
+    if (array) std::cout << (inputs.empty() ? "[]\n" : "[\n");
+    for (size_t first = 0; first < inputs.size(); first += window) {
+        const size_t count = std::min(window, inputs.size() - first);
+        std::vector<InputResult> results(count);
+        std::atomic<size_t> next{0};
+        const auto work = [&](SolverWorkspace &workspace) {
+            for (size_t i; (i = next++) < count;) {
+                results[i] = AnalyzeInput(options, grading, inputs[first + i], headed, workspace);
+            }
+        };
+        std::vector<std::thread> threads;
+        try {
+            for (unsigned j = 1; j < std::min<size_t>(jobs, count); ++j) threads.emplace_back(work, std::ref(workspaces[j]));
+        } catch (const std::system_error &) {
+            // No more threads to be had (a build without them): this one takes what is left.
+        }
+        work(workspaces[0]);
+        for (std::thread &thread : threads) thread.join();
+        for (size_t i = 0; i < count; ++i) {
+            std::cerr << results[i].err << std::flush;
+            if (!results[i].read) allRead = false;
+            if (!array) {
+                std::cout << results[i].out;
+                continue;
+            }
+            // Each element indented one level inside the array, as a whole-array dump would.
+            std::string element = "  ";
+            for (char c : results[i].out) element += c == '\n' ? std::string("\n  ") : std::string(1, c);
+            std::cout << element << (first + i + 1 < inputs.size() ? ",\n" : "\n]\n");
+        }
+        std::cout << std::flush;
+    }
+    return allRead;
 }
 
 }  // namespace
@@ -64,37 +182,54 @@ void AddAnalyzeCommand(CLI::App &app) {
         "Analyse each structure file as the Analyze command does and print the results.\n"
         "Settings start at the program's start values (Calculate Maximum and Include Member Weight on);\n"
         "the drawing size and units come from the file. Refused, unstable and large-displacement\n"
-        "analyses are results, not errors.\n"
+        "analyses are results, not errors. Each input is a file, - for standard input, or a folder\n"
+        "(its .gwd files sorted by name; --recursive for the folders inside). Every input gives one\n"
+        "row, element or line in input order; a file that cannot be read has outcome unreadable,\n"
+        "the reason in its message and on standard error, and the exit status is 1.\n"
         "  report: the results report (CR LF line ends), or the message of an analysis that stopped;\n"
         "          with several files each report follows a line ==> FILE <==\n"
-        "  json:   one document per file (an array for several files) in inches, pounds,\n"
-        "          inch-pounds and radians: file, drawingSizeCode, englishUnits, calculateMaximum,\n"
-        "          includeMemberWeight, outcome, message, largeDisplacementJoint, structureFailed,\n"
-        "          loadFactor, loadComponentCount, breakingLoadLbs, totalHorizontalLoad,\n"
-        "          totalVerticalLoad, totalWeightGrams, joints[], members[]; the result fields only\n"
-        "          when the outcome is analysed\n"
-        "  csv:    a header line and one row per file: file, outcome, message, structure_failed,\n"
+        "  json:   an array of one document per input, written as each is analysed, in inches,\n"
+        "          pounds, inch-pounds and radians: file, drawingSizeCode, englishUnits,\n"
+        "          calculateMaximum, includeMemberWeight, outcome, message, largeDisplacementJoint,\n"
+        "          structureFailed, loadFactor, loadComponentCount, breakingLoadLbs,\n"
+        "          totalHorizontalLoad, totalVerticalLoad, totalWeightGrams, joints[], members[],\n"
+        "          efficiency, governingMember, governingMode, requiredLoadLbs, passes, margin; the\n"
+        "          result fields only when the outcome is analysed; an unreadable input has file,\n"
+        "          outcome, message and the fields from efficiency on\n"
+        "  jsonl:  the same documents, one per line\n"
+        "  csv:    a header line and one row per input: file, outcome, message, structure_failed,\n"
         "          breaking_load_lbs, breaking_load_n, total_weight_g, efficiency (grams-force of\n"
         "          breaking load per gram of structure), governing_member, governing_mode\n"
-        "          (bending, tension, crushing or buckling)");
+        "          (bending, tension, crushing or buckling), required_load_lbs, passes (1 or 0,\n"
+        "          empty without a required load), margin (breaking load / required load)\n"
+        "With a required load a design passes when its breaking load reaches it (Calculate Maximum\n"
+        "on) or when it holds at its drawn loads (--no-maximum); a refused, unstable or unreadable\n"
+        "design does not pass.");
     command->add_flag("--no-maximum", options->noMaximum, "turn Calculate Maximum off: rate the drawn loads as they are");
     command->add_flag("--no-self-weight", options->noSelfWeight, "turn Include Member Weight off");
-    command->add_option("--format", options->format, "report (default), json or csv")
-        ->check(CLI::IsMember({"report", "json", "csv"}));
-    command->add_option("FILE", options->files, "structure data files (.gwd)")->required();
+    command->add_flag("--recursive", options->recursive, "take the .gwd files of the folders inside a folder too");
+    command->add_option("--format", options->format, "report (default), json, jsonl or csv")
+        ->check(CLI::IsMember({"report", "json", "jsonl", "csv"}));
+    CLI::Option *pounds = command->add_option("--required-load", options->requiredLoadLbs,
+                                              "the total load in pounds each design must carry")
+                              ->check(CLI::PositiveNumber);
+    command->add_option("--required-load-n", options->requiredLoadNewtons, "the required load in newtons")
+        ->check(CLI::PositiveNumber)
+        ->excludes(pounds);
+    command->add_option("--jobs", options->jobs, "files analysed at once (default: the number of cores)")
+        ->check(CLI::Range(1u, 1024u));
+    command->add_option("INPUT", options->inputs, "structure data files (.gwd), - or folders")->required();
     command->callback([options] {
-        bool allRead = true;
-        nlohmann::ordered_json documents = nlohmann::ordered_json::array();
-        SolverWorkspace workspace;   // one for all the files
+        Grading grading;
+        grading.requiredLoadLbs = options->requiredLoadLbs;
+        if (options->requiredLoadNewtons) {
+            grading.requiredLoadLbs = static_cast<float>(*options->requiredLoadNewtons / NewtonsPerPound);
+        }
+        std::string notes;
+        const std::vector<Input> inputs = ExpandInputs(*options, notes);
+        std::cerr << notes;
         if (options->format == "csv") std::cout << AnalysisCsvHeader() << "\n";
-        for (const std::string &file : options->files) {
-            if (!AnalyzeFile(*options, file, workspace, documents)) allRead = false;
-        }
-        if (options->format == "json" && !documents.empty()) {
-            const nlohmann::ordered_json &output = options->files.size() == 1 ? documents[0] : documents;
-            std::cout << output.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-        }
-        std::cout << std::flush;
-        if (!allRead) throw CLI::RuntimeError(1);
+        const bool allRead = AnalyzeAll(*options, grading, inputs);
+        if (!allRead || !notes.empty()) throw CLI::RuntimeError(1);
     });
 }

@@ -17,9 +17,15 @@ void AddRenderCommand(CLI::App &app);
 void AddPrintCommand(CLI::App &app);
 void AddCutListCommand(CLI::App &app);
 
+// "gantrywork-cli: FILE: reason" and a line end; ReportFileError prints it on standard error.
+std::string FileErrorLine(const std::string &file, const std::string &reason);
 // Prints "gantrywork-cli: FILE: reason" on standard error.
 void ReportFileError(const std::string &file, const std::string &reason);
 
 // Reads a structure file into a model holding the program's start settings.
 // On failure reports the reason and returns false.
 bool LoadStructureForCli(const std::string &file, Model &model);
+
+// LoadStructureForCli without printing: what it would print is appended to `notes`, and
+// `reason` says why a file could not be read. Safe to run on several threads at once.
+bool ReadStructureForCli(const std::string &file, Model &model, std::string &notes, std::string &reason);

@@ -8,7 +8,9 @@ int main(int argc, char **argv) {
                  "Reads structure data files (.gwd), analyses them and prints or writes reports.\n"
                  "Exit status: 0 when every file was read and every output written, 1 when any\n"
                  "file could not be read or written, 2 for a usage error."};
-    app.require_subcommand(1);
+    // At most one here and exactly one checked after parsing, so --version works alone.
+    app.require_subcommand(0, 1);
+    app.set_version_flag("--version", "gantrywork-cli 1.77");
 
     // Each subcommand adds itself (declared in cli/Commands.h, defined in its own file).
     AddAnalyzeCommand(app);
@@ -21,6 +23,7 @@ int main(int argc, char **argv) {
 
     try {
         app.parse(argc, argv);
+        if (app.get_subcommands().empty()) throw CLI::RequiredError("A subcommand");
     } catch (const CLI::RuntimeError &failure) {
         return failure.get_exit_code();
     } catch (const CLI::ParseError &error) {

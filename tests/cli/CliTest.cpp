@@ -60,14 +60,17 @@ TEST(CliAnalyze, JsonDocumentHasTheSchemaInOrder) {
     CopyExample(dir, "glued-frame.gwd");
     const CliRun run = Cli(dir, {"analyze", "--format", "json", "glued-frame.gwd"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto document = nlohmann::ordered_json::parse(run.out);
-    ASSERT_TRUE(document.is_object());
+    const auto documents = nlohmann::ordered_json::parse(run.out);
+    ASSERT_TRUE(documents.is_array());   // one file too
+    ASSERT_EQ(documents.size(), 1u);
+    const auto &document = documents[0];
     EXPECT_EQ(Keys(document),
               (std::vector<std::string>{"file", "drawingSizeCode", "englishUnits", "calculateMaximum",
                                         "includeMemberWeight", "outcome", "message", "largeDisplacementJoint",
                                         "structureFailed", "loadFactor", "loadComponentCount", "breakingLoadLbs",
                                         "totalHorizontalLoad", "totalVerticalLoad", "totalWeightGrams", "joints",
-                                        "members"}));
+                                        "members", "efficiency", "governingMember", "governingMode",
+                                        "requiredLoadLbs", "passes", "margin"}));
     EXPECT_EQ(document["file"], "glued-frame.gwd");
     EXPECT_EQ(document["drawingSizeCode"], 117);
     EXPECT_EQ(document["englishUnits"], true);
@@ -139,7 +142,7 @@ TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[0], "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,"
-                        "efficiency,governing_member,governing_mode");
+                        "efficiency,governing_member,governing_mode,required_load_lbs,passes,margin");
     EXPECT_EQ(lines[1].rfind("warren-truss.gwd,analysed,,1,", 0), 0u);
     EXPECT_EQ(lines[2].rfind("\"pratt, final.gwd\",analysed,,1,", 0), 0u);
     // A short BAL4D1 diagonal crushes; a 6-inch BAL4D2 vertical buckles; the frame bends.
@@ -154,7 +157,7 @@ TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
         fields.push_back(rest.substr(0, comma));
     }
     fields.push_back(rest);
-    ASSERT_EQ(fields.size(), 10u);
+    ASSERT_EQ(fields.size(), 13u);
     const double pounds = std::stod(fields[4]), newtons = std::stod(fields[5]);
     const double grams = std::stod(fields[6]), efficiency = std::stod(fields[7]);
     EXPECT_NEAR(newtons / pounds, 4.448222, 1e-5);
@@ -171,7 +174,7 @@ TEST(CliAnalyze, CsvNamesNoGoverningMemberWhenNothingIsStressed) {
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines[1].rfind("fixed.gwd,analysed,,0,,,", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[1].substr(lines[1].size() - 3), ",,,") << lines[1];   // no efficiency, member or mode
+    EXPECT_TRUE(lines[1].ends_with(",,,,,,")) << lines[1];   // no efficiency, member, mode or grading
 }
 
 TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
@@ -182,9 +185,12 @@ TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "gantrywork-cli: missing.gwd: cannot open: No such file or directory\n"
                        "gantrywork-cli: bad.gwd: line 1, \"7\": the fixity of member line 1 must be 0..3\n");
+    // Every input has its row, the unreadable ones with their reason.
     const std::vector<std::string> lines = CsvLines(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].rfind("warren-truss.gwd,", 0), 0u);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "missing.gwd,unreadable,cannot open: No such file or directory,,,,,,,,,,");
+    EXPECT_EQ(lines[2], "bad.gwd,unreadable,\"line 1, \"\"7\"\": the fixity of member line 1 must be 0..3\",,,,,,,,,,");
+    EXPECT_EQ(lines[3].rfind("warren-truss.gwd,", 0), 0u);
 }
 
 // A named pipe as a file is refused at once; "-" reads standard input, a pipe included.
@@ -202,7 +208,8 @@ TEST(CliAnalyze, PipesOnlyAsStandardInput) {
         SCOPED_TRACE(setup);
         const CliRun input = Cli(dir, {"analyze", "--format", "json", "-"}, setup);
         EXPECT_EQ(input.status, 0) << input.err;
-        auto document = nlohmann::ordered_json::parse(input.out), expected = nlohmann::ordered_json::parse(file.out);
+        auto document = nlohmann::ordered_json::parse(input.out).at(0);
+        const auto expected = nlohmann::ordered_json::parse(file.out).at(0);
         EXPECT_EQ(document["file"], "-");
         document["file"] = expected["file"];
         EXPECT_EQ(document, expected);
@@ -219,7 +226,7 @@ TEST(CliAnalyze, TrimsAFileSavedBeforeTheLimitCheck) {
     const CliRun run = Cli(dir, {"analyze", "--format", "json", "full.gwd"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "gantrywork-cli: full.gwd: Maximum Number of Joints Exceeded - Deleting Joint(s)\n");
-    const auto document = nlohmann::ordered_json::parse(run.out);
+    const auto document = nlohmann::ordered_json::parse(run.out).at(0);
     EXPECT_EQ(document["joints"].size(), 99u);
     EXPECT_EQ(document["members"].size(), 98u);
 }

@@ -86,6 +86,13 @@ bool HasNonFinite(const std::string &text) {
     return std::regex_search(text, nonFinite);
 }
 
+// The JSON without the message texts, which may quote a "nan" the file held.
+std::string WithoutMessages(const std::string &json) {
+    auto documents = nlohmann::ordered_json::parse(json);
+    for (auto &document : documents) document.erase("message");
+    return documents.dump();
+}
+
 struct Outputs {
     CliRun report, json, data, dxf;
     std::string dxfFile;
@@ -103,7 +110,7 @@ Outputs RunAll(const ScratchDir &dir, const std::string &text) {
     if (std::filesystem::exists(dir / "limit.dxf")) o.dxfFile = ReadFileBytes(dir / "limit.dxf");
     for (const CliRun *run : {&o.report, &o.json, &o.data, &o.dxf}) {
         EXPECT_TRUE(run->status == 0 || run->status == 1) << "status " << run->status << "\n" << run->err;
-        EXPECT_FALSE(HasNonFinite(run->out)) << run->out;
+        EXPECT_FALSE(HasNonFinite(run == &o.json ? WithoutMessages(run->out) : run->out)) << run->out;
         if (run->status == 1) {
             EXPECT_EQ(run->err.rfind("gantrywork-cli: limit.gwd: ", 0), 0u) << run->err;
         }
@@ -130,7 +137,7 @@ TEST(FileLimits, NinetyNineJointsAndTwoHundredMembersAreAnalysed) {
     const Outputs o = RunAll(dir, full.Text());
     EXPECT_EQ(o.json.status, 0);
     EXPECT_EQ(o.json.err, "");
-    const auto document = nlohmann::ordered_json::parse(o.json.out);
+    const auto document = nlohmann::ordered_json::parse(o.json.out).at(0);
     EXPECT_EQ(document["outcome"], "analysed");
     EXPECT_EQ(document["joints"].size(), 99u);
     EXPECT_EQ(document["members"].size(), 200u);
@@ -150,7 +157,7 @@ TEST(FileLimits, CountsOfOneHundredAndTwoHundredOneAreTrimmedAsTheTickWould) {
     EXPECT_EQ(trimmed.json.status, 0);
     EXPECT_EQ(trimmed.json.err,
               "gantrywork-cli: limit.gwd: Maximum Number of Joints Exceeded - Deleting Joint(s)\n");
-    const auto document = nlohmann::ordered_json::parse(trimmed.json.out);
+    const auto document = nlohmann::ordered_json::parse(trimmed.json.out).at(0);
     EXPECT_EQ(document["joints"].size(), 99u);
     EXPECT_LE(document["members"].size(), 200u);
 
@@ -159,7 +166,7 @@ TEST(FileLimits, CountsOfOneHundredAndTwoHundredOneAreTrimmedAsTheTickWould) {
     members.members.push_back({1, 60});
     const Outputs cut = RunAll(dir, members.Text());
     EXPECT_EQ(cut.json.err, "gantrywork-cli: limit.gwd: Maximum Number of Members Exceeded - Deleting Member(s)\n");
-    EXPECT_EQ(nlohmann::ordered_json::parse(cut.json.out)["members"].size(), 200u);
+    EXPECT_EQ(nlohmann::ordered_json::parse(cut.json.out).at(0)["members"].size(), 200u);
 }
 
 TEST(FileLimits, CountsBeyondTheTablesAndJointReferencesOutsideAreRefused) {
@@ -240,7 +247,7 @@ TEST(FileLimits, HugeCoordinatesLoadsAndLengthsNeverReachAReportAsNaN) {
         const Outputs o = RunAll(dir, s.Text());
         // Read as it stands: the file is valid, only its values are extreme.
         EXPECT_EQ(o.json.status, 0) << o.json.err;
-        const auto document = nlohmann::ordered_json::parse(o.json.out);
+        const auto document = nlohmann::ordered_json::parse(o.json.out).at(0);
         EXPECT_TRUE(document.contains("outcome"));
         EXPECT_EQ(o.data.status, 0);
         EXPECT_EQ(o.dxf.status, 0);

@@ -1,0 +1,60 @@
+// The ranking figures of one analysis: breaking load, efficiency, the governing member and,
+// with a required load, whether the design passes.
+#include "analysis/StrengthEvaluation.h"
+#include "cli/AnalysisOutput.h"
+#include "model/UnitFactors.h"
+
+namespace {
+
+// The member with the largest ratio, the lowest number on a tie; 0 when no member is stressed.
+int GoverningMember(const Model &model) {
+    int governing = 0;
+    float largest = 0;
+    for (int m = 1; m <= model.MemberCount; ++m) {
+        if (model.MemberTable[m].ratio > largest) {
+            governing = m;
+            largest = model.MemberTable[m].ratio;
+        }
+    }
+    return governing;
+}
+
+const char *GoverningMode(const Member &member) {
+    // The bending part as the rating forms it, not ratio - axialRatio, whose rounding can tip a tie.
+    const float bending = CapacityShare(member.maxMoment, member.Mu);
+    if (bending > member.axialRatio) return "bending";
+    if (member.axialForce > 0) return "tension";
+    return member.effectiveLength <= member.crushLength ? "crushing" : "buckling";
+}
+
+}  // namespace
+
+AnalysisFigures ComputeFigures(const Model &model, const AnalysisResult &result, const Grading &grading) {
+    AnalysisFigures figures;
+    const bool analysed = result.outcome == AnalysisOutcome::Analysed;
+    if (analysed) {
+        if (model.settings.CalculateMaximum == 1 && model.BreakingLoadFound == 1) {
+            const float pounds = model.LoadFactor * static_cast<float>(model.LoadComponentCount);
+            figures.breakingLoadLbs = pounds;
+            const float weightGrams = static_cast<float>(model.TotalWeight * GramsPerPound);
+            if (weightGrams > 0) figures.efficiency = static_cast<float>(pounds * GramsPerPound / weightGrams);
+        }
+        if (const int m = GoverningMember(model); m != 0) {
+            figures.governingMember = m;
+            figures.governingMode = GoverningMode(model.MemberTable[m]);
+        }
+    }
+    if (grading.requiredLoadLbs) {
+        const float required = *grading.requiredLoadLbs;
+        // A stopped analysis carries nothing, so it does not pass.
+        if (!analysed) {
+            figures.passes = false;
+        } else if (model.settings.CalculateMaximum == 1) {
+            figures.passes = figures.breakingLoadLbs && *figures.breakingLoadLbs >= required;
+        } else {
+            figures.passes = model.StructureFailed == 0;
+        }
+        if (figures.breakingLoadLbs) figures.margin = *figures.breakingLoadLbs / required;
+    }
+    return figures;
+}
