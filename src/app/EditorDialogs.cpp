@@ -1,6 +1,7 @@
 // The default-magnitude dialogs and the member properties dialog: filling, reading, limits.
 #include "app/EditorDialogs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -9,12 +10,12 @@
 #include "app/App.h"
 #include "app/Redraw.h"
 #include "io/NumberText.h"
+#include "model/MemberGeometry.h"
 
 namespace {
 
 constexpr float EnglishMagnitudeCap = 2000.0f;   // pounds
 constexpr float SiMagnitudeCap = 5000.0f;        // newtons
-constexpr float EffectiveLengthCap = 10000.0f;
 constexpr size_t FieldLimit = 18;                // characters read from an edit field
 
 // "%5.3f", with a point whatever the user's locale.
@@ -140,7 +141,8 @@ void MemberPropertiesDialogOk(App &app, const std::string &text) {
         if (value <= 0.0f)
             effective = english ? length / 40.0f * factor : length / 40.64f * factor;
         else
-            effective = english ? value : value / 2.54f;
+            // Shorter would be written to the data file as 0; any length this short crushes alike.
+            effective = std::max(english ? value : value / 2.54f, ShortestEffectiveLength);
         if (effective != m.effectiveLength) {
             m.effectiveLength = effective;
             app.model.settings.SavedFlag = 0;   // stored in the file; the results stay

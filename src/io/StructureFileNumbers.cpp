@@ -1,9 +1,11 @@
 // The number rules of the data file's words, as pure functions of one word.
 #include "io/StructureFileNumbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "io/NumberText.h"
 
@@ -78,4 +80,26 @@ RealWord ReadRealWord(std::string_view word) {
     const float real = static_cast<float>(negative ? -value : value);
     if (!std::isfinite(real)) return {WordNumber::OutOfRange, 0.0f};
     return {WordNumber::Read, real};
+}
+
+bool IntegerWordCouldBecome(std::string_view word, int16_t value) {
+    const bool negative = !word.empty() && word[0] == '-';
+    const bool anySign = word.empty();
+    if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
+    for (char c : word) {
+        if (!IsDigit(c)) return false;   // the number has ended: more characters change nothing
+    }
+    if (!anySign && (negative ? value > 0 : value < 0)) return false;
+    word.remove_prefix(std::min(word.find_first_not_of('0'), word.size()));
+    const std::string magnitude = std::to_string(value < 0 ? -static_cast<long>(value) : static_cast<long>(value));
+    return magnitude.compare(0, word.size(), word) == 0 && magnitude.size() >= word.size();
+}
+
+bool RealWordCouldBecomeAny(std::string_view word, bool positive) {
+    const bool negative = !word.empty() && word[0] == '-';
+    if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
+    if (positive && negative) return false;
+    const size_t point = word.find('.');
+    if (point != std::string_view::npos && word.find('.', point + 1) != std::string_view::npos) return false;
+    return word.find_first_not_of("0.") == std::string_view::npos;
 }

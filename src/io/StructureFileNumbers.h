@@ -27,3 +27,11 @@ IntegerWord ReadIntegerWord(std::string_view word);
 // The leading decimal real: sign, digits, point, digits, exponent ("3.5e0junk" is 3.5).
 // A value too small for a float reads as 0.
 RealWord ReadRealWord(std::string_view word);
+
+// Whether more characters after `word` could make it read as `value`: "2" could become
+// 260, "-" any negative number, "0" any number ("07" reads as 7).
+bool IntegerWordCouldBecome(std::string_view word, int16_t value);
+
+// Whether more characters after `word` could make it read as any real (with `positive`, any
+// real above 0): it holds no digit but zeros, and no exponent yet ("", "-", "0.0").
+bool RealWordCouldBecomeAny(std::string_view word, bool positive);

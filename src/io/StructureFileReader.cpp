@@ -1,5 +1,6 @@
 // The grammar of the data file: whitespace-separated words, line structure ignored.
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace {
 struct Word {
     std::string_view text;
     int line = 0;
+    bool atEnd = false;   // runs to the last byte of the text: perhaps cut short
 };
 
 // The C library's white space: space, tab, line feed, vertical tab, form feed, carriage return.
@@ -34,7 +36,7 @@ public:
         if (position_ >= text_.size()) return std::nullopt;
         const size_t start = position_;
         while (position_ < text_.size() && !IsSpace(text_[position_])) ++position_;
-        return Word{text_.substr(start, position_ - start), line_};
+        return Word{text_.substr(start, position_ - start), line_, position_ == text_.size()};
     }
 
 private:
@@ -53,11 +55,24 @@ std::string Quoted(std::string_view word) {
     return "\"" + shown + "\"";
 }
 
+// The words of each kind of record, named as the refusals name them ("x of joint line 3").
+constexpr const char *JointFields[] = {"the number of",  "x of", "y of", "the rotation restraint of",
+                                       "the vertical restraint of", "the horizontal restraint of"};
+constexpr const char *MemberFields[] = {"the number of", "the start joint of", "the end joint of",
+                                        "the fixity of", "the area of", "the effective length of",
+                                        "the section of"};
+constexpr const char *LoadFields[] = {"the tag of", "the joint of", "the moment of", "the vertical force of",
+                                      "the horizontal force of"};
+
+template <size_t Size> std::string FieldName(const char *const (&fields)[Size], size_t field, const char *record, long line) {
+    return std::string(fields[field]) + " " + record + " line " + std::to_string(line);
+}
+
 // Every method that can refuse returns false and leaves the reason in reason_; the first
 // refusal ends the parse.
 class StructureParser {
 public:
-    explicit StructureParser(std::string_view text) : words_(text) {}
+    explicit StructureParser(std::string_view text) : words_(SkipByteOrderMark(text)) {}
 
     // The reason the text is refused, or nothing when `model` holds the whole structure.
     std::optional<std::string> Parse(Model &model) {
@@ -66,6 +81,11 @@ public:
     }
 
 private:
+    // Windows editors put a UTF-8 byte-order mark before the first word.
+    static std::string_view SkipByteOrderMark(std::string_view text) {
+        return StartsWith(text, "\xEF\xBB\xBF") ? text.substr(3) : text;
+    }
+
     bool Fail(std::string reason) {
         reason_ = std::move(reason);
         return false;
@@ -73,6 +93,24 @@ private:
 
     bool Reject(const Word &word, const std::string &what) {
         return Fail("line " + std::to_string(word.line) + ", " + Quoted(word.text) + ": " + what);
+    }
+
+    // A word cut off by the end of the file is refused only when no word beginning with it would
+    // do; otherwise the file ends early.
+    template <typename Accepts> bool RefuseInteger(const Word &word, const std::string &field, const std::string &what,
+                                                   Accepts accepts) {
+        if (word.atEnd) {
+            for (int value = std::numeric_limits<int16_t>::min(); value <= std::numeric_limits<int16_t>::max(); ++value) {
+                const auto v = static_cast<int16_t>(value);
+                if (IntegerWordCouldBecome(word.text, v) && accepts(v)) return Fail("the file ends inside " + field);
+            }
+        }
+        return Reject(word, what);
+    }
+
+    bool RefuseReal(const Word &word, const std::string &field, const std::string &what, bool positive) {
+        if (word.atEnd && RealWordCouldBecomeAny(word.text, positive)) return Fail("the file ends inside " + field);
+        return Reject(word, what);
     }
 
     bool Next(const std::string &what, Word &word) {
@@ -88,18 +126,23 @@ private:
         if (read) *read = word;
         const IntegerWord number = ReadIntegerWord(word.text);
         if (number.status == WordNumber::OutOfRange) return Reject(word, what + " is outside -32768..32767");
-        value = number.value;   // a word that is not a number reads as 0
+        if (number.status != WordNumber::Read) {
+            return RefuseInteger(word, what, what + " is not a number", [](int16_t) { return true; });
+        }
+        value = number.value;
         return true;
     }
 
-    bool Real(const std::string &what, float &value) {
+    bool Real(const std::string &what, float &value, Word *read = nullptr) {
         Word word;
         if (!Next(what, word)) return false;
+        if (read) *read = word;
         const RealWord number = ReadRealWord(word.text);
         if (number.status == WordNumber::NotDecimal) return Reject(word, what + " is not a decimal number");
         if (number.status == WordNumber::OutOfRange) {
             return Reject(word, what + " is beyond the range of the program's numbers");
         }
+        if (number.status != WordNumber::Read) return RefuseReal(word, what, what + " is not a number", false);
         value = number.value;
         return true;
     }
@@ -107,7 +150,8 @@ private:
     bool Flag(const std::string &what, int16_t &value) {
         Word word;
         if (!Integer(what, value, &word)) return false;
-        if (value != 0 && value != 1) return Reject(word, what + " must be 0 or 1");
+        auto isFlag = [](int16_t v) { return v == 0 || v == 1; };
+        if (!isFlag(value)) return RefuseInteger(word, what, what + " must be 0 or 1", isFlag);
         return true;
     }
 
@@ -192,12 +236,10 @@ private:
     }
 
     bool ReadJoint(Model &model, int16_t j) {
-        const std::string name = "joint line " + std::to_string(j);
+        auto field = [j](size_t f) { return FieldName(JointFields, f, "joint", j); };
         Joint &joint = model.JointTable[j];
-        if (!Integer("the number of " + name, joint.number) || !Integer("x of " + name, joint.x) ||
-            !Integer("y of " + name, joint.y) || !Flag("the rotation restraint of " + name, joint.restrainRot) ||
-            !Flag("the vertical restraint of " + name, joint.restrainY) ||
-            !Flag("the horizontal restraint of " + name, joint.restrainX)) {
+        if (!Integer(field(0), joint.number) || !Integer(field(1), joint.x) || !Integer(field(2), joint.y) ||
+            !Flag(field(3), joint.restrainRot) || !Flag(field(4), joint.restrainY) || !Flag(field(5), joint.restrainX)) {
             return false;
         }
         joint.support = SupportFromFlags(joint.restrainRot, joint.restrainY, joint.restrainX);
@@ -206,40 +248,59 @@ private:
 
     bool JointReference(const Model &model, const std::string &what, int16_t &joint, Word &read) {
         if (!Integer(what, joint, &read)) return false;
-        if (joint < 1 || joint > model.JointCount) {
-            return Reject(read, what + " is not a joint (1.." + std::to_string(model.JointCount) + ")");
+        auto isJoint = [&](int16_t j) { return j >= 1 && j <= model.JointCount; };
+        if (!isJoint(joint)) {
+            return RefuseInteger(read, what, what + " is not a joint (1.." + std::to_string(model.JointCount) + ")", isJoint);
         }
         return true;
     }
 
     bool ReadMember(Model &model, int16_t m) {
         const std::string name = "member line " + std::to_string(m);
+        auto field = [m](size_t f) { return FieldName(MemberFields, f, "member", m); };
         Member &member = model.MemberTable[m];
         member.number = m;
         int16_t fileNumber = 0;
         Word startWord, endWord;
-        if (!Integer("the number of " + name, fileNumber) ||
-            !JointReference(model, "the start joint of " + name, member.startJoint, startWord) ||
-            !JointReference(model, "the end joint of " + name, member.endJoint, endWord)) {
+        if (!Integer(field(0), fileNumber) || !JointReference(model, field(1), member.startJoint, startWord) ||
+            !JointReference(model, field(2), member.endJoint, endWord)) {
             return false;
         }
         const Joint &start = model.JointTable[member.startJoint];
-        const Joint &end = model.JointTable[member.endJoint];
-        if (member.startJoint == member.endJoint) return Reject(endWord, name + " has both ends on the same joint");
-        if (start.x == end.x && start.y == end.y) {
-            return Reject(endWord, name + " joins joints " + std::to_string(member.startJoint) + " and " +
-                                       std::to_string(member.endJoint) + ", which lie on the same point");
+        auto endUsable = [&](int16_t j) {
+            const Joint &other = model.JointTable[j];
+            return j != member.startJoint && (other.x != start.x || other.y != start.y);
+        };
+        if (member.startJoint == member.endJoint) {
+            return RefuseInteger(endWord, field(2), name + " has both ends on the same joint", [&](int16_t j) {
+                return j >= 1 && j <= model.JointCount && endUsable(j);
+            });
         }
-        Word fixityWord, sectionWord;
+        if (!endUsable(member.endJoint)) {
+            return RefuseInteger(endWord, field(2),
+                                 name + " joins joints " + std::to_string(member.startJoint) + " and " +
+                                     std::to_string(member.endJoint) + ", which lie on the same point",
+                                 [&](int16_t j) { return j >= 1 && j <= model.JointCount && endUsable(j); });
+        }
+        Word fixityWord, lengthWord, sectionWord;
         float area = 0;
-        if (!Integer("the fixity of " + name, member.fixity, &fixityWord)) return false;
-        if (member.fixity < 0 || member.fixity > 3) return Reject(fixityWord, "the fixity of " + name + " must be 0..3");
-        if (!Real("the area of " + name, area) || !Real("the effective length of " + name, member.effectiveLength) ||
-            !Integer("the section of " + name, member.materialId, &sectionWord)) {
-            return false;
+        if (!Integer(field(3), member.fixity, &fixityWord)) return false;
+        auto isFixity = [](int16_t v) { return v >= 0 && v <= 3; };
+        if (!isFixity(member.fixity)) return RefuseInteger(fixityWord, field(3), field(3) + " must be 0..3", isFixity);
+        if (!Real(field(4), area) || !Real(field(5), member.effectiveLength, &lengthWord)) return false;
+        // A kept length is one the Member Properties dialog could have stored; without the
+        // counts line's flag the drawn length replaces it anyway.
+        const bool lengthAllowed =
+            member.effectiveLength >= ShortestEffectiveLength && member.effectiveLength <= EffectiveLengthCap;
+        if (model.KeepFileEffectiveLengths == 1 && !lengthAllowed) {
+            return RefuseReal(lengthWord, field(5),
+                              field(5) + " must be at least 0.000001 and at most " + std::to_string(static_cast<int>(EffectiveLengthCap)),
+                              true);
         }
-        if (!FindMaterial(member.materialId)) {
-            return Reject(sectionWord, "the section of " + name + " is not in the catalogue");
+        if (!Integer(field(6), member.materialId, &sectionWord)) return false;
+        auto isSection = [](int16_t id) { return FindMaterial(id) != nullptr; };
+        if (!isSection(member.materialId)) {
+            return RefuseInteger(sectionWord, field(6), field(6) + " is not in the catalogue", isSection);
         }
         // A double member is written with a negative area; the catalogue gives the value.
         member.isDouble = area < 0 ? 1 : 0;
@@ -250,13 +311,12 @@ private:
     }
 
     bool ReadLoad(Model &model, int16_t j) {
-        const std::string name = "load line " + std::to_string(j);
+        auto field = [j](size_t f) { return FieldName(LoadFields, f, "load", j); };
         int16_t tag = 0, joint = 0;
         JointLoad &load = model.LoadTable[j];
         load.joint = j;
-        return Integer("the tag of " + name, tag) && Integer("the joint of " + name, joint) &&
-               Real("the moment of " + name, load.moment) && Real("the vertical force of " + name, load.fy) &&
-               Real("the horizontal force of " + name, load.fx);
+        return Integer(field(0), tag) && Integer(field(1), joint) && Real(field(2), load.moment) &&
+               Real(field(3), load.fy) && Real(field(4), load.fx);
     }
 
     WordReader words_;

@@ -5,6 +5,11 @@
 
 #include "model/Model.h"
 
+// The longest effective length the Member Properties dialog stores and a data file may give, in inches.
+constexpr float EffectiveLengthCap = 10000.0f;
+// The shortest: the data file's six decimals would write anything shorter as 0.
+constexpr float ShortestEffectiveLength = 0.000001f;
+
 // Sets pixelStart and pixelEnd from the end joints' pixels.
 void CopyMemberPixelEnds(Model &model, int16_t member);
 // Puts the left joint first; of a vertical member the lower one on screen. fixity stays as it is.

@@ -198,6 +198,16 @@ TEST(FileLimits, CountsBeyondTheTablesAndJointReferencesOutsideAreRefused) {
          "the loads add up beyond the range of the program's numbers"},
         {"length not a number", [](StructureText &s) { s.members[9].effectiveLength = "nan"; },
          "line 111, \"nan\": the effective length of member line 10 is not a decimal number"},
+        {"zero effective length", [](StructureText &s) { s.members[9].effectiveLength = "0"; },
+         "line 111, \"0\": the effective length of member line 10 must be at least 0.000001 and at most 10000"},
+        {"negative effective length", [](StructureText &s) { s.members[19].effectiveLength = "-5"; },
+         "line 121, \"-5\": the effective length of member line 20 must be at least 0.000001 and at most 10000"},
+        {"effective length beyond the dialog's cap", [](StructureText &s) { s.members[0].effectiveLength = "1e21"; },
+         "line 102, \"1e21\": the effective length of member line 1 must be at least 0.000001 and at most 10000"},
+        {"load not a number", [](StructureText &s) { s.loads[0].fy = "abc"; },
+         "line 302, \"abc\": the vertical force of load line 1 is not a number"},
+        {"counts not numbers", [](StructureText &s) { s.memberCount = "abc"; },
+         "line 2, \"abc\": the member count is not a number"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,11 +236,8 @@ TEST(FileLimits, HugeCoordinatesLoadsAndLengthsNeverReachAReportAsNaN) {
         {"tiny load", [](StructureText &s) {
              for (FileLoad &load : s.loads) load.fy = load.fy == "0" ? "0" : "-1e-38";
          }},
-        {"enormous effective lengths", [](StructureText &s) {
-             for (FileMember &m : s.members) m.effectiveLength = "3.4e38";
-         }},
-        {"negative and zero effective lengths", [](StructureText &s) {
-             for (size_t m = 0; m < s.members.size(); ++m) s.members[m].effectiveLength = m % 2 ? "-5" : "0";
+        {"the longest and shortest effective lengths", [](StructureText &s) {
+             for (size_t m = 0; m < s.members.size(); ++m) s.members[m].effectiveLength = m % 2 ? "10000" : "0.000001";
          }},
         {"enormous areas (the catalogue's are used)", [](StructureText &s) {
              for (FileMember &m : s.members) m.area = "-3.4e38";

@@ -91,3 +91,34 @@ TEST(StructureFileNumbers, RealsRoundToTheNearestFloatOnce) {
     EXPECT_EQ(ReadRealWord("0." + std::string(1000, '0') + "1e1001").value, 1.0f);
     EXPECT_TRUE(std::signbit(ReadRealWord("-0").value));
 }
+
+// The last word of a file cut short may be the start of a longer one.
+TEST(StructureFileNumbers, WhatACutWordCouldHaveBeen) {
+    const struct {
+        const char *word;
+        int16_t value;
+        bool could;
+    } integers[] = {
+        {"2", 260, true},     {"26", 260, true},  {"260", 260, true}, {"27", 260, false}, {"2", 2, true},
+        {"0", 7, true},       {"007", 70, true},  {"", -5, true},     {"-", -5, true},    {"-", 5, false},
+        {"+", 5, true},       {"-1", -12, true},  {"1", -1, false},   {"2x", 260, false}, {"7", 3, false},
+        {"3", 32767, true},   {"33", 32767, false},
+    };
+    for (const auto &c : integers) {
+        SCOPED_TRACE(std::string(c.word) + " -> " + std::to_string(c.value));
+        EXPECT_EQ(IntegerWordCouldBecome(c.word, c.value), c.could);
+    }
+    const struct {
+        const char *word;
+        bool any, positive;
+    } reals[] = {
+        {"", true, true},      {"-", true, false},    {"+", true, true},    {".", true, true},
+        {"0", true, true},     {"0.00", true, true},  {"-0.0", true, false}, {"1", false, false},
+        {"0.01", false, false}, {"0e", false, false}, {"0..", false, false},
+    };
+    for (const auto &c : reals) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(RealWordCouldBecomeAny(c.word, false), c.any);
+        EXPECT_EQ(RealWordCouldBecomeAny(c.word, true), c.positive);
+    }
+}

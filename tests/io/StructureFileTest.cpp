@@ -208,18 +208,16 @@ TEST(StructureFileReader, LeadingNumberConversion) {
     const struct {
         const char *from, *to;
     } cases[] = {
-        {"1 67 370", "1 abc 370"},         // not a number: 0
         {"2 187 370", "2 187xyz 370x"},    // the leading number counts
         {"0.015625 3.000000", "0.015625 3.5e0junk"},
         {"3 2 0.000000 -1.000000", "3 2 0.000000 -.5"},
-        {"3 1 0.000000 0.000000 0.000000", "3 1 0.000000 + 1."},
+        {"3 1 0.000000 0.000000 0.000000", "3 1 0.000000 0 1."},
     };
     auto model = ModelFromText([&] {
         std::string text = TwoJointFile;
         for (const auto &c : cases) text.replace(text.find(c.from), std::string(c.from).size(), c.to);
         return text;
     }());
-    EXPECT_EQ(model->JointTable[1].x, 0);
     EXPECT_EQ(model->JointTable[2].x, 187);
     EXPECT_EQ(model->JointTable[2].y, 370);
     EXPECT_FLOAT_EQ(model->MemberTable[1].effectiveLength, 3.5f);
@@ -316,6 +314,78 @@ TEST(StructureFileReader, ReasonNamesTheLineAndTheWord) {
     std::string reason;
     ASSERT_EQ(ReadStructureText(model, text, &reason), 1);
     EXPECT_EQ(reason, "line 5, \"998\": the section of member line 1 is not in the catalogue");
+}
+
+// Words the program never writes are refused where they stand, and so is a file cut short,
+// whatever its last word would mean.
+TEST(StructureFileReader, RefusalsNameTheLineAndTheWord) {
+    const struct {
+        const char *from, *to, *reason;
+    } cases[] = {
+        {"1 67 370", "1 abc 370", "line 3, \"abc\": x of joint line 1 is not a number"},
+        {"1 67 370", "1 nan 370", "line 3, \"nan\": x of joint line 1 is not a number"},
+        {"1 2 1 1 117", "abc 2 1 1 117", "line 2, \"abc\": the member count is not a number"},
+        {"1 2 1 1 117", "1 2 1 - 117", "line 2, \"-\": the effective-length flag is not a number"},
+        {"3 2 0.000000 -1.000000", "3 2 0.000000 abc", "line 7, \"abc\": the vertical force of load line 2 is not a number"},
+        {"3 1 0.000000 0.000000 0.000000", "3 1 0.000000 0.000000 +",
+         "line 6, \"+\": the horizontal force of load line 1 is not a number"},
+        {"3.000000 260", "0.000000 260",
+         "line 5, \"0.000000\": the effective length of member line 1 must be at least 0.000001 and at most 10000"},
+        {"3.000000 260", "-3.000000 260",
+         "line 5, \"-3.000000\": the effective length of member line 1 must be at least 0.000001 and at most 10000"},
+        {"3.000000 260", "0.0000009 260",
+         "line 5, \"0.0000009\": the effective length of member line 1 must be at least 0.000001 and at most 10000"},
+        {"3.000000 260", "10000.01 260",
+         "line 5, \"10000.01\": the effective length of member line 1 must be at least 0.000001 and at most 10000"},
+        // Cut inside a word or a record: the file ends early, unless no word beginning so would do.
+        {"3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4", "3.000000 26",
+         "the file ends inside the section of member line 1"},
+        {"3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4", "0.0",
+         "the file ends inside the effective length of member line 1"},
+        {"3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4", "-3",
+         "line 5, \"-3\": the effective length of member line 1 must be at least 0.000001 and at most 10000"},
+        {"1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4",
+         "1 1 2 7", "line 5, \"7\": the fixity of member line 1 must be 0..3"},
+        {"1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4",
+         "1 1 1", "line 5, \"1\": member line 1 has both ends on the same joint"},
+        {"3 2 0.000000 -1.000000 0.000000\r\n4", "3 2 0.000000 -", "the file ends inside the vertical force of load line 2"},
+        {"1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 0.000000 -1.000000 0.000000\r\n4",
+         "1 1 2 3 0.01", "the file ends before the effective length of member line 1"},
+        {"1 67 370 0 1 1\r\n2 187 370 0 1 0\r\n1 1 2 3 0.015625 3.000000 260\r\n3 1 0.000000 0.000000 0.000000\r\n3 2 "
+         "0.000000 -1.000000 0.000000\r\n4",
+         "1 67 370 0 1 1\r\n2 187 37", "the file ends before the rotation restraint of joint line 2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = TwoJointFile;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        Model model;
+        std::string reason;
+        EXPECT_EQ(ReadStructureText(model, text, &reason), 1);
+        EXPECT_EQ(reason, c.reason);
+    }
+    // The effective lengths the dialog can store read back.
+    std::string longest = TwoJointFile;
+    longest.replace(longest.find("3.000000 260"), 8, "10000.000000");
+    EXPECT_FLOAT_EQ(ModelFromText(longest)->MemberTable[1].effectiveLength, 10000.0f);
+    // Without the flag to keep them, the file's lengths are replaced by the drawn ones, whatever they are.
+    std::string drawn = TwoJointFile;
+    drawn.replace(drawn.find("1 2 1 1 117"), 11, "1 2 1 0 117");
+    drawn.replace(drawn.find("3.000000 260"), 8, "0.000000");
+    EXPECT_FLOAT_EQ(ModelFromText(drawn)->MemberTable[1].effectiveLength, 3.0f);
+}
+
+TEST(StructureFileReader, SkipsAByteOrderMark) {
+    const std::string reference = StructureFileText(*ModelFromText(TwoJointFile), true);
+    EXPECT_EQ(StructureFileText(*ModelFromText("\xEF\xBB\xBF" + TwoJointFile), true), reference);
+    // Only at the very start, and only the whole mark.
+    for (const std::string &text : {" \xEF\xBB\xBF" + TwoJointFile, "\xEF\xBB" + TwoJointFile}) {
+        Model model;
+        std::string reason;
+        EXPECT_EQ(ReadStructureText(model, text, &reason), 1);
+        EXPECT_NE(reason.find("not a Gantrywork data file"), std::string::npos) << reason;
+    }
 }
 
 TEST(StructureFileReader, TinyRealsReadAsZero) {
