@@ -3,11 +3,15 @@
 
 #include <cstdint>
 
+#include "model/DrawingSizes.h"
+#include "model/EditModes.h"
+#include "model/Model.h"
+
 // File
-constexpr int16_t CmdNewSmallEnglish = 117;   // 15" x 10"
-constexpr int16_t CmdNewLargeEnglish = 118;   // 30" x 20"
-constexpr int16_t CmdNewSmallSi = 156;        // 35 cm x 25 cm
-constexpr int16_t CmdNewLargeSi = 157;        // 70 cm x 50 cm
+constexpr int16_t CmdNewSmallEnglish = DrawingSmallEnglish;
+constexpr int16_t CmdNewLargeEnglish = DrawingLargeEnglish;
+constexpr int16_t CmdNewSmallSi = DrawingSmallSi;
+constexpr int16_t CmdNewLargeSi = DrawingLargeSi;
 constexpr int16_t CmdOpen = 1002;
 constexpr int16_t CmdSave = 1003;
 constexpr int16_t CmdSaveAs = 1004;
@@ -36,13 +40,13 @@ constexpr int16_t CmdSpeedSlow = 191;
 constexpr int16_t CmdSound = 222;
 constexpr int16_t CmdEnglish = 331;
 constexpr int16_t CmdSpanish = 332;
-constexpr int16_t CmdMeasure = 333;
+constexpr int16_t CmdMeasure = ModeMeasure;
 
-// Supports (the ids are also the SupportKind codes)
-constexpr int16_t CmdAddHinge = 159;
-constexpr int16_t CmdAddHorizontalRoller = 160;
-constexpr int16_t CmdAddVerticalRoller = 335;
-constexpr int16_t CmdAddFixed = 133;
+// Supports (the ids are the SupportKind codes)
+constexpr int16_t CmdAddHinge = SupportHinge;
+constexpr int16_t CmdAddHorizontalRoller = SupportHorizontalRoller;
+constexpr int16_t CmdAddVerticalRoller = SupportVerticalRoller;
+constexpr int16_t CmdAddFixed = SupportFixed;
 constexpr int16_t CmdRemoveSupport = 164;
 
 // Members
@@ -84,10 +88,10 @@ constexpr int16_t CmdShowDisplacement = 193;
 constexpr int16_t CmdShowAttachedMembers = 328;
 
 // Loads
-constexpr int16_t CmdLoadUp = 195;
-constexpr int16_t CmdLoadDown = 196;
-constexpr int16_t CmdLoadLeft = 197;
-constexpr int16_t CmdLoadRight = 198;
+constexpr int16_t CmdLoadUp = LoadUp;
+constexpr int16_t CmdLoadDown = LoadDown;
+constexpr int16_t CmdLoadLeft = LoadLeft;
+constexpr int16_t CmdLoadRight = LoadRight;
 constexpr int16_t CmdSetDefaultMagnitude = 325;
 constexpr int16_t CmdShowMagnitudes = 319;
 constexpr int16_t CmdCalculateMaximum = 320;
@@ -110,7 +114,4 @@ constexpr int16_t CmdAbout = 179;
 constexpr int16_t CmdGettingStarted = 127;   // Spanish bar only; no action
 constexpr int16_t CmdMenuOptions = 129;      // Spanish bar only; no action
 
-// EditMode values that are not the id of a menu item of their own
-constexpr int16_t ModeAdd = 119;        // selected by 166 and 167, by New and by reading a file
-constexpr int16_t ModeResults = 122;    // set by the Analyze command when it ends
-constexpr int16_t ModeAbout = 179;
+// The EditMode values without a menu item of their own (ModeAdd, ModeResults, ModeAbout) are the model's.

@@ -1,4 +1,5 @@
-// The command table: mode commands, toggles, choice groups, New, the file and display commands.
+// The command table: mode commands, toggles, choice groups, New, the file and display commands;
+// the check-mark groups the menu table marks.
 #include "app/Commands.h"
 
 #include "app/AnalyzeCommand.h"
@@ -11,6 +12,7 @@
 #include "app/ReportWindows.h"
 #include "app/Shell.h"
 #include "app/TemplateCommand.h"
+#include "model/Materials.h"
 #include "model/ModelReset.h"
 #include "model/Totals.h"
 #include "render/Layers.h"
@@ -117,8 +119,6 @@ struct SpeedChoice {
 };
 constexpr SpeedChoice SpeedChoices[] = {{186, 0}, {187, 200}, {188, 400}, {189, 600}, {190, 800}, {191, 2000}};
 
-constexpr int16_t SectionChoices[] = {260, 261, 257, 296, 297, 298, 265, 266, 267, 262, 279, 136, 280};
-
 bool RunChoice(App &app, int16_t id) {
     Settings &settings = app.model.settings;
     for (const SpeedChoice &choice : SpeedChoices) {
@@ -128,8 +128,7 @@ bool RunChoice(App &app, int16_t id) {
         settings.AnimationDelay = choice.delay;
         return true;
     }
-    for (int16_t section : SectionChoices) {
-        if (section != id) continue;
+    if (FindMaterial(id) != nullptr) {
         ClearMaterialMarks(app);
         CheckMenuItem(app.menus, id, true);
         settings.DefaultMaterial = id;
@@ -160,19 +159,11 @@ bool RunChoice(App &app, int16_t id) {
     }
 }
 
-struct DrawingSize {
-    int16_t id, englishUnits, factor, snap;
-};
-constexpr DrawingSize DrawingSizes[] = {{117, 1, 1, 10}, {118, 1, 2, 10}, {156, 0, 1, 8}, {157, 0, 2, 8}};
-
 void NewStructure(App &app, const DrawingSize &size) {
     if (!AskToSaveChanges(app)) return;
     ClearStructure(app.model);
     Settings &settings = app.model.settings;
-    settings.DrawingSizeCode = size.id;
-    settings.EnglishUnits = size.englishUnits;
-    settings.DrawingSizeFactor = size.factor;
-    settings.SnapSpacing = size.snap;
+    SetDrawingSize(settings, size);
     app.file.HasFileName = 0;
     ShowFileTitle(app);
     settings.SavedFlag = 1;
@@ -276,8 +267,7 @@ void PerformCommand(App &app, int16_t id) {
     if (const ModeCommand *command = FindModeCommand(id)) return RunModeCommand(app, *command);
     if (int16_t *setting = ToggledSetting(app.model.settings, id)) return Toggle(app, id, *setting);
     if (RunChoice(app, id)) return;
-    for (const DrawingSize &size : DrawingSizes)
-        if (size.id == id) return NewStructure(app, size);
+    if (const DrawingSize *size = FindDrawingSize(id)) return NewStructure(app, *size);
     if (RunFileCommand(app, id)) return;
     RunDisplayCommand(app, id);
 }
@@ -290,4 +280,30 @@ void RunCommand(App &app, int16_t id) {
     PerformCommand(app, id);
     // Mode commands, New, Open, Analyze and the language bars change the mode or the bar shown.
     ShowModeMarks(app);
+}
+
+void MarkResultsAvailable(App &app) {
+    app.model.settings.ResultsValid = 1;
+    SetMenuItemCaption(app.menus, CmdViewResults, "View Results");
+    EnableMenuItem(app.menus, CmdViewResults, true);
+    CheckMenuItem(app.menus, CmdViewResults, false);
+}
+
+void ClearMarks(App &app, MarkGroup group) {
+    for (const MenuNode *item : MenuItems(MenuBar(app.menus.attached)))
+        if (item->group == group) CheckMenuItem(app.menus, item->id, false);
+}
+void ClearModeMarks(App &app) { ClearMarks(app, MarkGroup::Mode); }
+void ClearSpeedMarks(App &app) { ClearMarks(app, MarkGroup::Speed); }
+void ClearMaterialMarks(App &app) { ClearMarks(app, MarkGroup::Section); }
+
+void ShowModeMarks(App &app) {
+    const int16_t mode = app.model.settings.EditMode;
+    if (mode == ModeAbout) return;
+    for (Language language : {Language::English, Language::Spanish})
+        for (const MenuNode *item : MenuItems(MenuBar(language))) {
+            if (item->group != MarkGroup::Mode) continue;
+            const bool add = mode == ModeAdd && (item->id == CmdAddMember || item->id == CmdAddJoint);
+            CheckMenuItemOn(app.menus, language, item->id, add || item->id == mode);
+        }
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "app/MenuTable.h"
+
 struct App;
 
 // Performs the command of the id; ids without an entry do nothing.
@@ -16,7 +18,9 @@ void MarkResultsAvailable(App &app);
 // the About picture is shown the marks stay as they were.
 void ShowModeMarks(App &app);
 
-// Each removes the check mark from every item of its group on the attached bar.
+// Removes the check mark from every item of the group on the attached bar; the menu table
+// gives each item its group.
+void ClearMarks(App &app, MarkGroup group);
 void ClearModeMarks(App &app);
 void ClearSpeedMarks(App &app);
 void ClearMaterialMarks(App &app);

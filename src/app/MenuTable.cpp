@@ -16,15 +16,20 @@ struct Row {
     const char *english;
     const char *spanish;
     uint8_t state;
+    MarkGroup group;
 };
 
-constexpr Row Popup(const char *english, const char *spanish) { return {RowKind::Popup, 0, english, spanish, Plain}; }
-constexpr Row End() { return {RowKind::End, 0, "", "", Plain}; }
-constexpr Row Item(int16_t id, const char *english, const char *spanish, uint8_t state) {
-    return {RowKind::Item, id, english, spanish, state};
+constexpr Row Popup(const char *english, const char *spanish) {
+    return {RowKind::Popup, 0, english, spanish, Plain, MarkGroup::None};
 }
-constexpr Row Separator() { return {RowKind::Separator, 0, "", "", Plain}; }
-constexpr Row SpanishSeparator() { return {RowKind::Separator, 0, nullptr, "", Plain}; }
+constexpr Row End() { return {RowKind::End, 0, "", "", Plain, MarkGroup::None}; }
+constexpr Row Item(int16_t id, const char *english, const char *spanish, uint8_t state,
+                   MarkGroup group = MarkGroup::None) {
+    return {RowKind::Item, id, english, spanish, state, group};
+}
+constexpr Row Separator() { return {RowKind::Separator, 0, "", "", Plain, MarkGroup::None}; }
+constexpr Row SpanishSeparator() { return {RowKind::Separator, 0, nullptr, "", Plain, MarkGroup::None}; }
+constexpr MarkGroup Mode = MarkGroup::Mode, Speed = MarkGroup::Speed, Section = MarkGroup::Section;
 
 // The English bar's "&Language" submenu stands where the Spanish bar has "Languaje", so that
 // a user of the English bar can reach the Spanish one.
@@ -56,7 +61,7 @@ constexpr Row MenuRows[] = {
         Item(4001, "&Refresh Window", "&Restaurar Ventana", Plain),
         Item(113, "Reposition &Window", "Reset &Ventana", Plain),
         Separator(),
-        Item(290, "&Move Structure", "&Mover Structuras", Plain),
+        Item(290, "&Move Structure", "&Mover Structuras", Plain, Mode),
         Separator(),
         Item(213, "Show &Grid", "&Mostrar Rejillas", Checked),
         Item(143, "&Show Rulers", "M&uestre Reglas", Checked),
@@ -68,12 +73,12 @@ constexpr Row MenuRows[] = {
         End(),
         Separator(),
         Popup("&Animation Speed", "&Animacion Velocidad"),
-            Item(186, "&Fast", "&Rapido", Plain),
-            Item(187, "&1", "&1", Plain),
-            Item(188, "&2", "&2", Checked),
-            Item(189, "&3", "&3", Plain),
-            Item(190, "&4", "&4", Plain),
-            Item(191, "&Slow", "&Lento", Plain),
+            Item(186, "&Fast", "&Rapido", Plain, Speed),
+            Item(187, "&1", "&1", Plain, Speed),
+            Item(188, "&2", "&2", Checked, Speed),
+            Item(189, "&3", "&3", Plain, Speed),
+            Item(190, "&4", "&4", Plain, Speed),
+            Item(191, "&Slow", "&Lento", Plain, Speed),
         End(),
         Separator(),
         Item(222, "Soun&d", "Sonido", Plain),
@@ -83,74 +88,74 @@ constexpr Row MenuRows[] = {
             Item(332, "&Español", "Español", Plain),
         End(),
         Separator(),
-        Item(333, "Meas&ure", "Medida", Plain),
+        Item(333, "Meas&ure", "Medida", Plain, Mode),
     End(),
     Popup("&Supports", "&Soportes"),
-        Item(159, "Add &Hinge", "Agregar Bisagra", Plain),
-        Item(160, "Add Horizontal &Roller", "Adherir Una Rueda", Plain),
-        Item(335, "Add &Vertical Roller", nullptr, Plain),
-        Item(133, "Add &Fixed", "Adherir Fijo", Plain),
+        Item(159, "Add &Hinge", "Agregar Bisagra", Plain, Mode),
+        Item(160, "Add Horizontal &Roller", "Adherir Una Rueda", Plain, Mode),
+        Item(335, "Add &Vertical Roller", nullptr, Plain, Mode),
+        Item(133, "Add &Fixed", "Adherir Fijo", Plain, Mode),
         Separator(),
-        Item(164, "R&emove", "Remover", Plain),
+        Item(164, "R&emove", "Remover", Plain, Mode),
     End(),
     Popup("&Members", "&Miembros"),
-        Item(166, "&Add", "&Añadir", Checked),
+        Item(166, "&Add", "&Añadir", Checked, Mode),
         Separator(),
-        Item(112, "&Delete", "&Borrar", Plain),
+        Item(112, "&Delete", "&Borrar", Plain, Mode),
         Separator(),
-        Item(207, "Show Member &Numbers", "Mostrar el Número de Miembros", Plain),
+        Item(207, "Show Member &Numbers", "Mostrar el Número de Miembros", Plain, Mode),
         Separator(),
-        Item(111, "&Change Material Type", "&Cambio del Tipo de Material", Plain),
+        Item(111, "&Change Material Type", "&Cambio del Tipo de Material", Plain, Mode),
         Popup("Default &Material Type", "Seleccionar el Tipo de Material"),
             Popup("&Balsa Wood", "&Balsa de madera"),
-                Item(260, "1/8\"    Balsa - BAL4D&1", "1/8\"    Balsa - BAL4D&1", Checked),
-                Item(261, "1/8\"    Balsa - BAL4D&2", "1/8\"    Balsa - BAL4D&2", Plain),
-                Item(257, "1/8\"    Balsa - BAL4D&3", "1/8\"    Balsa - BAL4D&3", Plain),
+                Item(260, "1/8\"    Balsa - BAL4D&1", "1/8\"    Balsa - BAL4D&1", Checked, Section),
+                Item(261, "1/8\"    Balsa - BAL4D&2", "1/8\"    Balsa - BAL4D&2", Plain, Section),
+                Item(257, "1/8\"    Balsa - BAL4D&3", "1/8\"    Balsa - BAL4D&3", Plain, Section),
                 Separator(),
-                Item(296, "3/16\"   Balsa - BAL6D1", "3/16\"   Balsa - BAL6D1", Plain),
-                Item(297, "3/16\"   Balsa - BAL6D2", "3/16\"   Balsa - BAL6D2", Plain),
-                Item(298, "3/16\"   Balsa - BAL6D3", "3/16\"   Balsa - BAL6D3", Plain),
+                Item(296, "3/16\"   Balsa - BAL6D1", "3/16\"   Balsa - BAL6D1", Plain, Section),
+                Item(297, "3/16\"   Balsa - BAL6D2", "3/16\"   Balsa - BAL6D2", Plain, Section),
+                Item(298, "3/16\"   Balsa - BAL6D3", "3/16\"   Balsa - BAL6D3", Plain, Section),
                 Separator(),
-                Item(265, "1/4\"    Balsa - BAL8D1", "1/4\"    Balsa - BAL8D1", Plain),
-                Item(266, "1/4\"    Balsa - BAL8D2", "1/4\"    Balsa - BAL8D2", Plain),
-                Item(267, "1/4\"    Balsa - BAL8D3", "1/4\"    Balsa - BAL8D3", Plain),
+                Item(265, "1/4\"    Balsa - BAL8D1", "1/4\"    Balsa - BAL8D1", Plain, Section),
+                Item(266, "1/4\"    Balsa - BAL8D2", "1/4\"    Balsa - BAL8D2", Plain, Section),
+                Item(267, "1/4\"    Balsa - BAL8D3", "1/4\"    Balsa - BAL8D3", Plain, Section),
             End(),
             Popup("Bass &Wood", "Bass de madera"),
-                Item(262, "3/32\" Bass  - BAS3D1", "3/32\" Bass  - BAS3D1", Plain),
-                Item(279, "3/32\" Bass  - BAS3D2", "3/32\" Bass  - BAS3D2", Plain),
+                Item(262, "3/32\" Bass  - BAS3D1", "3/32\" Bass  - BAS3D1", Plain, Section),
+                Item(279, "3/32\" Bass  - BAS3D2", "3/32\" Bass  - BAS3D2", Plain, Section),
                 Separator(),
-                Item(136, "1/8\"   Bass -  BAS4D&1", "1/8\"   Bass -  BAS4D&1", Plain),
-                Item(280, "1/8\"   Bass -  BAS4D&2", "1/8\"   Bass -  BAS4D&2", Plain),
+                Item(136, "1/8\"   Bass -  BAS4D&1", "1/8\"   Bass -  BAS4D&1", Plain, Section),
+                Item(280, "1/8\"   Bass -  BAS4D&2", "1/8\"   Bass -  BAS4D&2", Plain, Section),
             End(),
         End(),
-        Item(264, "Show Material &Types", "Mostrar el Tipo de Material", Plain),
+        Item(264, "Show Material &Types", "Mostrar el Tipo de Material", Plain, Mode),
         Separator(),
         Item(323, "&Use Double Member", "Uso del Miembro Doble", Plain),
         Separator(),
-        Item(223, "Change Fixity", "Cambio de Ajuste", Plain),
+        Item(223, "Change Fixity", "Cambio de Ajuste", Plain, Mode),
         Popup("Default Fixity", "Selección del Ajuste"),
             Item(224, "Pinned", "Clavija", Plain),
             Item(225, "Fixed (Glued)", "Fijar (Pegar) ", Checked),
         End(),
         Separator(),
-        Item(209, "&Pin Member End", "Final del Miembro de la Clavija", Plain),
-        Item(212, "&Fix (Glue) Member End", "Fijar (Pegar) Miembros Finales", Plain),
-        Item(211, "&Show Fixities", "Miembros Finales Fijos", Plain),
+        Item(209, "&Pin Member End", "Final del Miembro de la Clavija", Plain, Mode),
+        Item(212, "&Fix (Glue) Member End", "Fijar (Pegar) Miembros Finales", Plain, Mode),
+        Item(211, "&Show Fixities", "Miembros Finales Fijos", Plain, Mode),
         Separator(),
-        Item(327, "Show Membe&r", "Mostrar &Miembro", Plain),
+        Item(327, "Show Membe&r", "Mostrar &Miembro", Plain, Mode),
     End(),
     Popup("&Joints", "&Junturas"),
-        Item(167, "&Add", "&Añadir", Checked),
+        Item(167, "&Add", "&Añadir", Checked, Mode),
         Separator(),
-        Item(2002, "&Delete", "&Borrar", Plain),
+        Item(2002, "&Delete", "&Borrar", Plain, Mode),
         Separator(),
-        Item(208, "Show Joint &Numbers", "Mostral el Número de Junturas", Plain),
+        Item(208, "Show Joint &Numbers", "Mostral el Número de Junturas", Plain, Mode),
         Separator(),
-        Item(104, "&Move", "&Mover", Plain),
+        Item(104, "&Move", "&Mover", Plain, Mode),
         Separator(),
-        Item(193, "&Show Displacement", "Desplazamiento", Plain),
+        Item(193, "&Show Displacement", "Desplazamiento", Plain, Mode),
         Separator(),
-        Item(328, "Show A&ttached Members", "Miembros Conectados a la Juntura", Plain),
+        Item(328, "Show A&ttached Members", "Miembros Conectados a la Juntura", Plain, Mode),
     End(),
     Popup("&Loads", "&Carga"),
         Item(195, "Vertical &Up", "Vertical hacia Arriba", Plain),
@@ -159,13 +164,13 @@ constexpr Row MenuRows[] = {
         Item(198, "Horizontal &Right", "Derecha Horizontal", Plain),
         Separator(),
         Item(325, "&Set Default Magnitude...", "Cambio de &Magnitude...", Plain),
-        Item(319, "Show &Magnitudes", "Mostrar &Magnitudes", Plain),
+        Item(319, "Show &Magnitudes", "Mostrar &Magnitudes", Plain, Mode),
         Separator(),
         Item(320, "&Calculate Maximum", "Determinar Máximo", Checked),
         Separator(),
         Item(221, "&Include Member Weight", "Incluir el Peso del Miembro", Checked),
         Separator(),
-        Item(165, "Remove &Vector", "Remover el Vector", Plain),
+        Item(165, "Remove &Vector", "Remover el Vector", Plain, Mode),
     End(),
     Popup("&Analysis", "A&nálisis"),
         Item(122, "&Analyze", "&Analizar", Plain),
@@ -201,6 +206,7 @@ size_t ReadRows(std::span<const Row> rows, size_t at, Language language, MenuNod
         node.id = row.id;
         node.checked = row.state & Checked;
         node.greyed = row.state & Greyed;
+        node.group = row.group;
         if (row.kind == RowKind::Popup) {
             node.kind = MenuNode::Kind::Popup;
             node.caption = caption;

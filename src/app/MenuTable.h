@@ -7,6 +7,9 @@
 
 enum class Language : int16_t { English = 0, Spanish = 1 };
 
+// The items whose check marks a command clears together before it marks its own.
+enum class MarkGroup : uint8_t { None, Mode, Speed, Section };
+
 // One node of a menu bar: the bar itself and its popups hold children; items carry a command id.
 struct MenuNode {
     enum class Kind { Bar, Popup, Item, Separator };
@@ -15,6 +18,7 @@ struct MenuNode {
     std::string caption;       // UTF-8, with '&' before the mnemonic
     bool checked = false;      // initial state of the resource
     bool greyed = false;
+    MarkGroup group = MarkGroup::None;
     std::vector<MenuNode> children;
 };
 

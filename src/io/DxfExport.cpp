@@ -5,6 +5,7 @@
 
 #include "io/AtomicFile.h"
 #include "io/TextFormat.h"
+#include "model/DrawingSizes.h"
 
 namespace {
 
@@ -26,13 +27,8 @@ struct Corner {
 };
 
 double DrawingHeight(int16_t drawingSizeCode) {
-    switch (drawingSizeCode) {
-    case 117: return 10;
-    case 118: return 20;
-    case 156: return 25;
-    case 157: return 50;
-    default: return 24;
-    }
+    const DrawingSize *size = FindDrawingSize(drawingSizeCode);
+    return size != nullptr ? size->height : 24;
 }
 
 void AppendLineEntity(std::string &text, const Corner &from, const Corner &to, double scale, double height) {

@@ -7,9 +7,12 @@
 
 #include "io/StructureFile.h"
 #include "io/StructureFileNumbers.h"
+#include "model/DrawingSizes.h"
+#include "model/EditModes.h"
 #include "model/Materials.h"
 #include "model/MemberGeometry.h"
 #include "model/ModelReset.h"
+#include "model/Supports.h"
 #include "model/Totals.h"
 
 namespace {
@@ -174,7 +177,7 @@ private:
             if (!Next("the word FILE of the header", word)) return false;
         }
 
-        model.settings.EditMode = 119;
+        model.settings.EditMode = ModeAdd;
         ClearTablesForRead(model);
         model.JointCount = 0;
         model.MemberCount = 0;
@@ -217,22 +220,8 @@ private:
     }
 
     static void ApplyDrawingSize(Settings &settings) {
-        switch (settings.DrawingSizeCode) {
-        case 117: settings.DrawingSizeFactor = 1; settings.EnglishUnits = 1; settings.SnapSpacing = 10; break;
-        case 118: settings.DrawingSizeFactor = 2; settings.EnglishUnits = 1; settings.SnapSpacing = 10; break;
-        case 156: settings.DrawingSizeFactor = 1; settings.EnglishUnits = 0; settings.SnapSpacing = 8; break;
-        case 157: settings.DrawingSizeFactor = 2; settings.EnglishUnits = 0; settings.SnapSpacing = 8; break;
-        default: break;   // kept as read; the other settings stay as they were
-        }
-    }
-
-    static int16_t SupportFromFlags(int16_t rot, int16_t y, int16_t x) {
-        if (rot == 0 && y == 0 && x == 0) return SupportNone;
-        if (rot == 0 && y == 1 && x == 1) return SupportHinge;
-        if (rot == 0 && y == 1 && x == 0) return SupportHorizontalRoller;
-        if (rot == 0 && y == 0 && x == 1) return SupportVerticalRoller;
-        if (rot == 1 && y == 1 && x == 1) return SupportFixed;
-        return 0;
+        // An unknown code is kept as read; the other settings stay as they were.
+        if (const DrawingSize *size = FindDrawingSize(settings.DrawingSizeCode)) SetDrawingSize(settings, *size);
     }
 
     bool ReadJoint(Model &model, int16_t j) {
@@ -242,7 +231,7 @@ private:
             !Flag(field(3), joint.restrainRot) || !Flag(field(4), joint.restrainY) || !Flag(field(5), joint.restrainX)) {
             return false;
         }
-        joint.support = SupportFromFlags(joint.restrainRot, joint.restrainY, joint.restrainX);
+        joint.support = SupportOfRestraints({joint.restrainRot, joint.restrainY, joint.restrainX});
         return true;
     }
 

@@ -5,6 +5,7 @@
 
 #include "model/Materials.h"
 #include "model/Removal.h"
+#include "model/Supports.h"
 #include "model/Truncate.h"
 
 namespace {
@@ -198,19 +199,12 @@ void RemoveDuplicateMembers(Model &model, EditorHost &host) {
 }
 
 void SetSupportRestraints(Model &model, int16_t joint, int16_t supportKind) {
-    struct Restraints { int16_t rot, y, x; };
-    Restraints r{};
-    switch (supportKind) {
-    case SupportHinge: r = {0, 1, 1}; break;
-    case SupportHorizontalRoller: r = {0, 1, 0}; break;
-    case SupportVerticalRoller: r = {0, 0, 1}; break;
-    case SupportFixed: r = {1, 1, 1}; break;
-    default: return;
-    }
+    const SupportRestraints *r = RestraintsOfSupport(supportKind);
+    if (r == nullptr) return;   // no support: the flags stay
     Joint &j = model.JointTable[joint];
-    j.restrainRot = r.rot;
-    j.restrainY = r.y;
-    j.restrainX = r.x;
+    j.restrainRot = r->rot;
+    j.restrainY = r->y;
+    j.restrainX = r->x;
 }
 
 void PlaceSupport(Model &model, int16_t joint, int16_t supportKind) {

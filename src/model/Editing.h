@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/EditModes.h"
 #include "model/EditorHost.h"
 #include "model/MemberGeometry.h"
 #include "model/Model.h"
@@ -12,12 +13,6 @@
 // Results of FinishMember and DropIfZeroLength.
 constexpr int16_t MemberDropped = 0;
 constexpr int16_t MemberKept = 1;
-
-// Load directions: the command ids of the load modes.
-constexpr int16_t LoadUp = 195;
-constexpr int16_t LoadDown = 196;
-constexpr int16_t LoadLeft = 197;
-constexpr int16_t LoadRight = 198;
 
 // Appends a joint with this support code and empty restraints and loads; its number, or 0
 // (nothing changed) when the JointTable has no free entry.

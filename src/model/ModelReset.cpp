@@ -29,7 +29,7 @@ void ClearStructure(Model &model) {
     for (JointLoad &load : model.LoadTable.entries) load = JointLoad{};
     for (EndForces &forces : model.EndForceTable.entries) forces = EndForces{};
     for (Member &member : model.MemberTable.entries) member = Member{};
-    model.settings.EditMode = 119;
+    model.settings.EditMode = ModeAdd;
     model.JointCount = 0;
     model.MemberCount = 0;
     model.OpenMember = 0;

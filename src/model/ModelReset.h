@@ -3,7 +3,7 @@
 
 #include "model/Model.h"
 
-// Empties every table over its whole room, sets EditMode to 119 and both counts to 0.
+// Empties every table over its whole room, sets EditMode to ModeAdd and both counts to 0.
 void ClearStructure(Model &model);
 // Clears joints and member results before a data file is read; the reader fills the rest.
 void ClearTablesForRead(Model &model);

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "model/DrawingSizes.h"
+#include "model/EditModes.h"
+
 struct Point {
     int16_t x = 0;
     int16_t y = 0;
@@ -13,8 +16,8 @@ struct Point {
 struct Settings {
     // Units and drawing size (New commands and the data file set them)
     int16_t EnglishUnits = 1;
-    int16_t DrawingSizeCode = 117;    // 117, 118 (English), 156, 157 (SI)
-    int16_t DrawingSizeFactor = 1;    // 1 for 117 and 156, 2 for 118 and 157
+    int16_t DrawingSizeCode = DrawingSmallEnglish;   // one of DrawingSizes, or a code a file held
+    int16_t DrawingSizeFactor = 1;
     int16_t SnapSpacing = 10;         // pixels: 10 English, 8 SI
 
     // Defaults for new members and loads
@@ -49,7 +52,7 @@ struct Settings {
     int16_t DisplacementsValid = 0;
 
     // Interaction mode: the menu command id that selected it
-    int16_t EditMode = 119;
+    int16_t EditMode = ModeAdd;
 
     // Drag state
     Point PointerPosition{};
@@ -62,6 +65,14 @@ struct Settings {
     Point MoveCurrent{};
     int16_t Measuring = 0;
 };
+
+// Takes the size's code, units, scale factor and snap spacing.
+inline void SetDrawingSize(Settings &settings, const DrawingSize &size) {
+    settings.DrawingSizeCode = size.code;
+    settings.EnglishUnits = size.englishUnits;
+    settings.DrawingSizeFactor = size.factor;
+    settings.SnapSpacing = size.snap;
+}
 
 // Called before every change of the structure: unsaved, and the results no longer belong to it.
 inline void MarkStructureChanged(Settings &settings) {

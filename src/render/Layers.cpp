@@ -1,6 +1,7 @@
 // Clearing, background, fade screen, grid and the about picture.
 #include "render/Layers.h"
 
+#include "model/DrawingSizes.h"
 #include "render/Refresh.h"
 
 void ClearBackBuffer(Drawing &drawing) {
@@ -28,10 +29,9 @@ void DrawFadeScreen(Drawing &drawing) {
 }
 
 void DrawGrid(Drawing &drawing, const Settings &settings) {
-    int minor = 0;
-    if (settings.DrawingSizeCode == 117 || settings.DrawingSizeCode == 118) minor = 10;
-    if (settings.DrawingSizeCode == 156 || settings.DrawingSizeCode == 157) minor = 8;
-    if (minor == 0) return;
+    const DrawingSize *size = FindDrawingSize(settings.DrawingSizeCode);
+    if (size == nullptr) return;   // a code no size has: no grid
+    const int minor = size->snap;
     Canvas whole = WholeBufferCanvas(drawing);
     for (int x = 27; x <= 627; x += minor) DrawLine(whole, x, 10, x, 410, LightGreyPixel);
     for (int y = 10; y <= 410; y += minor) DrawLine(whole, 27, y, 627, y, LightGreyPixel);

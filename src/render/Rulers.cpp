@@ -5,15 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/DrawingSizes.h"
+#include "model/EditModes.h"
 #include "model/UnitFactors.h"
 #include "render/Refresh.h"
 
 namespace {
 
-
-bool MetricSize(const Settings &settings) {
-    return settings.DrawingSizeCode == 156 || settings.DrawingSizeCode == 157;
-}
+bool MetricSize(const Settings &settings) { return IsMetricSize(settings.DrawingSizeCode); }
 
 std::string FormatNumber(const char *format, int value) {
     char text[16];
@@ -81,7 +80,7 @@ std::string PointerReadoutText(const Settings &settings) {
     const int f = settings.DrawingSizeFactor, s = settings.SnapSpacing;
     const bool english = settings.EnglishUnits == 1;
     char text[96];
-    if (settings.EditMode == 119 || settings.EditMode == 333) {
+    if (settings.EditMode == ModeAdd || settings.EditMode == ModeMeasure) {
         // Snapped to the grid, in single precision.
         auto snappedX = [&](int x) { return static_cast<float>((x - 27) / s * s * f) / 40.0f; };
         auto snappedY = [&](int y) {
