@@ -1,7 +1,7 @@
 // Writing the cut list and reading the lengths of its options.
 #include "io/CutListText.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
 
 #include "io/SectionName.h"
@@ -50,11 +50,14 @@ void AppendWrapped(std::string &text, const std::string &lead, const std::vector
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const char *end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
-    return value;
+    // Plain decimal text only: no sign, no white space, no hexadecimal.
+    if (text.empty() || text.front() == '-' || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) ||
+        text.find_first_of("xX") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const DecimalText read = ReadDecimal(text);
+    if (read.outOfRange || read.length != text.size()) return std::nullopt;
+    return read.value;
 }
 
 // "12", "1.5", "1/32", "1-1/2".

@@ -53,7 +53,7 @@ TEST(CutLengthOption, ReadsEachUnitIntoTheStructuresUnit) {
         ASSERT_TRUE(value.has_value()) << reason;
         EXPECT_NEAR(*value, c.expected, 1e-9);
     }
-    for (const char *bad : {"36", "in", "-1in", "1/0in", "abc mm", "3ft", "1e400mm", "2e6mm", "", "1/2/3in", "+3in"}) {
+    for (const char *bad : {"36", "in", "-1in", "1/0in", "abc mm", "3ft", "1e400mm", "2e6mm", "", "1/2/3in", "+3in", "0x10in"}) {
         SCOPED_TRACE(bad);
         std::string reason;
         EXPECT_FALSE(ParseCutLength(bad, CutUnit::Inch, &reason).has_value());
