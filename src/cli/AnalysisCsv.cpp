@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/RulesCheck.h"
 #include "cli/AnalysisOutput.h"
 #include "io/TextFormat.h"
 #include "model/UnitFactors.h"
@@ -30,18 +31,20 @@ std::string CsvLine(const std::vector<std::string> &fields) {
     return row;
 }
 
-// required_load_lbs, passes, margin
+// required_load_lbs, passes, margin, rules_ok, violations
 void AppendGrading(std::vector<std::string> &fields, const AnalysisFigures &figures, const Grading &grading) {
     fields.push_back(Optional(grading.requiredLoadLbs));
     fields.push_back(figures.passes ? (*figures.passes ? "1" : "0") : "");
     fields.push_back(Optional(figures.margin));
+    fields.push_back(figures.violations ? (figures.violations->empty() ? "1" : "0") : "");
+    fields.push_back(figures.violations ? JoinViolations(*figures.violations) : "");
 }
 
 }  // namespace
 
 std::string AnalysisCsvHeader() {
     return "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,efficiency,"
-           "governing_member,governing_mode,required_load_lbs,passes,margin";
+           "governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations";
 }
 
 std::string AnalysisCsvRow(const std::string &file, const Model &model, const AnalysisResult &result,

@@ -1,6 +1,7 @@
 // The ranking figures of one analysis: breaking load, efficiency, the governing member and,
 // with a required load, whether the design passes.
 #include "analysis/StrengthEvaluation.h"
+#include "app/RulesCheck.h"
 #include "cli/AnalysisOutput.h"
 #include "model/UnitFactors.h"
 
@@ -56,5 +57,6 @@ AnalysisFigures ComputeFigures(const Model &model, const AnalysisResult &result,
         }
         if (figures.breakingLoadLbs) figures.margin = *figures.breakingLoadLbs / required;
     }
+    if (grading.rules != nullptr) figures.violations = CheckRules(model, *grading.rules);
     return figures;
 }

@@ -33,6 +33,8 @@ void AppendFigures(nlohmann::ordered_json &document, const AnalysisFigures &figu
     document["requiredLoadLbs"] = Optional(grading.requiredLoadLbs);
     document["passes"] = figures.passes ? nlohmann::ordered_json(*figures.passes) : nlohmann::ordered_json();
     document["margin"] = Optional(figures.margin);
+    document["rulesOk"] = figures.violations ? nlohmann::ordered_json(figures.violations->empty()) : nlohmann::ordered_json();
+    document["violations"] = figures.violations ? nlohmann::ordered_json(*figures.violations) : nlohmann::ordered_json();
 }
 
 }  // namespace

@@ -3,15 +3,18 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/AnalysisRun.h"
+#include "model/AssignmentRules.h"
 #include "model/Model.h"
 
 // The assignment a batch is graded against; unset, its columns stay empty.
 struct Grading {
     std::optional<float> requiredLoadLbs;
+    const AssignmentRules *rules = nullptr;
 };
 
 // The figures a contest ranks by, worked out once for both formats.
@@ -22,6 +25,7 @@ struct AnalysisFigures {
     const char *governingMode = "";
     std::optional<bool> passes;             // only with a required load
     std::optional<float> margin;            // breaking load / required load
+    std::optional<std::vector<std::string>> violations;   // only with rules
 };
 
 AnalysisFigures ComputeFigures(const Model &model, const AnalysisResult &result, const Grading &grading);

@@ -16,6 +16,7 @@
 #include "cli/Commands.h"
 #include "cli/LocalTime.h"
 #include "io/ResultsReport.h"
+#include "io/RulesFile.h"
 #include "model/Model.h"
 #include "model/Totals.h"
 #include "model/UnitFactors.h"
@@ -29,6 +30,7 @@ struct AnalyzeOptions {
     std::string format = "report";
     std::optional<float> requiredLoadLbs, requiredLoadNewtons;
     unsigned jobs = 0;   // 0: one per core
+    std::string rulesFile;
     std::vector<std::string> inputs;
 };
 
@@ -193,7 +195,8 @@ void AddAnalyzeCommand(CLI::App &app) {
         "          calculateMaximum, includeMemberWeight, outcome, message, largeDisplacementJoint,\n"
         "          structureFailed, loadFactor, loadComponentCount, breakingLoadLbs,\n"
         "          totalHorizontalLoad, totalVerticalLoad, totalWeightGrams, joints[], members[],\n"
-        "          efficiency, governingMember, governingMode, requiredLoadLbs, passes, margin; the\n"
+        "          efficiency, governingMember, governingMode, requiredLoadLbs, passes, margin, rulesOk,\n"
+        "          violations[]; the\n"
         "          result fields only when the outcome is analysed; an unreadable input has file,\n"
         "          outcome, message and the fields from efficiency on\n"
         "  jsonl:  the same documents, one per line\n"
@@ -201,10 +204,13 @@ void AddAnalyzeCommand(CLI::App &app) {
         "          breaking_load_lbs, breaking_load_n, total_weight_g, efficiency (grams-force of\n"
         "          breaking load per gram of structure), governing_member, governing_mode\n"
         "          (bending, tension, crushing or buckling), required_load_lbs, passes (1 or 0,\n"
-        "          empty without a required load), margin (breaking load / required load)\n"
+        "          empty without a required load), margin (breaking load / required load), rules_ok\n"
+        "          (1 or 0, empty without --rules), violations (each broken rule, joined by ; )\n"
         "With a required load a design passes when its breaking load reaches it (Calculate Maximum\n"
         "on) or when it holds at its drawn loads (--no-maximum); a refused, unstable or unreadable\n"
-        "design does not pass.");
+        "design does not pass. A rules file that cannot be read, an unknown key, a wrong type or a bad\n"
+        "value is a usage error (exit status 2) naming the key and its line; its required load\n"
+        "applies unless --required-load is given.");
     command->add_flag("--no-maximum", options->noMaximum, "turn Calculate Maximum off: rate the drawn loads as they are");
     command->add_flag("--no-self-weight", options->noSelfWeight, "turn Include Member Weight off");
     command->add_flag("--recursive", options->recursive, "take the .gwd files of the folders inside a folder too");
@@ -216,6 +222,10 @@ void AddAnalyzeCommand(CLI::App &app) {
     command->add_option("--required-load-n", options->requiredLoadNewtons, "the required load in newtons")
         ->check(CLI::PositiveNumber)
         ->excludes(pounds);
+    command->add_option("--rules", options->rulesFile,
+                        "an assignment's rules (TOML): title, required_load_lbs or required_load_n, max_weight_g,\n"
+                        "max_joints, max_members, sections, allow_double, max_width_in, max_height_in, span_in,\n"
+                        "span_tolerance_in (or the _cm keys), drawing_size (15x10, 30x20, 35x25 or 70x50)");
     command->add_option("--jobs", options->jobs, "files analysed at once (default: the number of cores)")
         ->check(CLI::Range(1u, 1024u));
     command->add_option("INPUT", options->inputs, "structure data files (.gwd), - or folders")->required();
@@ -224,6 +234,17 @@ void AddAnalyzeCommand(CLI::App &app) {
         grading.requiredLoadLbs = options->requiredLoadLbs;
         if (options->requiredLoadNewtons) {
             grading.requiredLoadLbs = static_cast<float>(*options->requiredLoadNewtons / NewtonsPerPound);
+        }
+        std::optional<AssignmentRules> rules;
+        if (!options->rulesFile.empty()) {
+            RulesRead read = ReadRulesFile(options->rulesFile);
+            if (!read.rules) {
+                ReportFileError(options->rulesFile, read.error);
+                throw CLI::RuntimeError(2);
+            }
+            rules = std::move(read.rules);
+            grading.rules = &*rules;
+            if (!grading.requiredLoadLbs) grading.requiredLoadLbs = rules->requiredLoadLbs;
         }
         std::string notes;
         const std::vector<Input> inputs = ExpandInputs(*options, notes);

@@ -178,7 +178,7 @@ TEST(CliGrading, RequiredLoadPassesAndMarginsWorkedByHand) {
         SCOPED_TRACE(c.file + " " + c.options[0] + " " + c.options.back());
         const CliRun run = Cli(dir, arguments);
         const auto fields = Fields(Lines(run.out).at(1));
-        ASSERT_EQ(fields.size(), 13u);
+        ASSERT_EQ(fields.size(), 15u);
         EXPECT_NEAR(std::stod(fields[10]), std::stod(c.options.back()) / (c.options[0] == "--required-load-n" ? 4.4482216152605 : 1),
                     1e-4);
         EXPECT_EQ(fields[11], c.passes);
@@ -189,7 +189,7 @@ TEST(CliGrading, RequiredLoadPassesAndMarginsWorkedByHand) {
         }
     }
     // Without a required load the columns stay empty; with both units it is a usage error.
-    EXPECT_TRUE(Lines(plain.out).at(1).ends_with(",,,"));
+    EXPECT_TRUE(Lines(plain.out).at(1).ends_with(",,,,,"));
     const CliRun both = Cli(dir, {"analyze", "--required-load", "1", "--required-load-n", "4", "warren.gwd"});
     EXPECT_EQ(both.status, 2);
     const CliRun json = Cli(dir, {"analyze", "--format", "json", "--required-load", breaking, "warren.gwd", "loose.gwd"});
@@ -235,4 +235,69 @@ TEST(CliGrading, VersionIsTheCompanionsName) {
     const CliRun run = Cli(dir, {"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "gantrywork-cli 1.77\n");
+}
+
+// The Warren truss: 11 joints, 19 members (1 to 9 BAL4D2, the rest BAL4D1), none doubled, 2.32 g, 10 in wide between
+// its two supports, in a 15x10 drawing; breaking load 27.02 lbs.
+TEST(CliGrading, RulesGiveTheViolationsWorkedByHand) {
+    ScratchDir dir;
+    CopyExample(dir / "warren.gwd", "warren-truss.gwd");
+    std::string everySection;
+    for (int m = 1; m <= 9; ++m) everySection += (m > 1 ? "; member " : "member ") + std::to_string(m) + ": section BAL4D2 not allowed";
+    const std::pair<std::string, std::string> cases[] = {
+        {"title = \"Spring term\"\nmax_weight_g = 2.5\nmax_joints = 11\nmax_members = 19\nsections = [\"BAL4D1\", \"BAL4D2\"]\n"
+         "allow_double = false\nmax_width_in = 10\nmax_height_in = 10\nspan_in = 10.1\nspan_tolerance_in = 0.125\n"
+         "drawing_size = \"15x10\"\n",
+         ""},
+        {"max_weight_g = 2.0", "weight 2.32 g over 2.00 g"},
+        {"max_joints = 10\nmax_members = 18", "joints 11 over 10; members 19 over 18"},
+        {"sections = [\"BAL4D1\"]", everySection},
+        {"max_width_in = 9.5", "width 10.00 in over 9.50 in"},
+        {"max_width_cm = 25", "width 25.40 cm over 25.00 cm"},
+        {"span_in = 10.2\nspan_tolerance_in = 0.125", "span 10.00 in not 10.20 in within 0.125 in"},
+        {"span_cm = 25.4", ""},
+        {"drawing_size = \"30x20\"", "drawing size 15x10 not 30x20"},
+    };
+    for (const auto &[rules, violations] : cases) {
+        SCOPED_TRACE(rules);
+        WriteFileBytes(dir / "rules.toml", rules);
+        const CliRun run = Cli(dir, {"analyze", "--format", "csv", "--rules", "rules.toml", "warren.gwd"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto fields = Fields(Lines(run.out).at(1));
+        ASSERT_EQ(fields.size(), 15u);
+        EXPECT_EQ(fields[13], violations.empty() ? "1" : "0");
+        EXPECT_EQ(fields[14], violations);
+        EXPECT_EQ(fields[11], "");   // no required load in these rules
+    }
+
+    // The rules' required load grades unless the command line gives one.
+    WriteFileBytes(dir / "rules.toml", "required_load_lbs = 28\n");
+    CliRun run = Cli(dir, {"analyze", "--format", "jsonl", "--rules", "rules.toml", "warren.gwd"});
+    auto document = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(document["passes"], false);
+    EXPECT_EQ(document["rulesOk"], true);
+    EXPECT_EQ(document["violations"], nlohmann::ordered_json::array());
+    run = Cli(dir, {"analyze", "--format", "jsonl", "--rules", "rules.toml", "--required-load", "27", "warren.gwd"});
+    EXPECT_EQ(nlohmann::ordered_json::parse(run.out)["passes"], true);
+
+    const std::pair<std::string, std::string> refusals[] = {
+        {"title = \"x\"\nmax_weigth_g = 25", "line 2: max_weigth_g is not a rule"},
+        {"max_joints = \"forty\"", "line 1: max_joints must be a whole number of 0 or more"},
+        {"max_weight_g = -3", "line 1: max_weight_g must be a number above 0"},
+        {"\nsections = [\"BAL4D1\", 4]", "line 2: sections must hold section names such as \"BAL4D1\""},
+        {"drawing_size = \"20x10\"", "line 1: drawing_size must be 15x10, 30x20, 35x25 or 70x50"},
+        {"allow_double = 1", "line 1: allow_double must be true or false"},
+        {"max_width_in = 10\nspan_cm = 20", "lengths must all be in inches (_in) or all in centimetres (_cm)"},
+    };
+    for (const auto &[rules, error] : refusals) {
+        SCOPED_TRACE(rules);
+        WriteFileBytes(dir / "rules.toml", rules);
+        const CliRun refused = Cli(dir, {"analyze", "--rules", "rules.toml", "warren.gwd"});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, "gantrywork-cli: rules.toml: " + error + "\n");
+    }
+    const CliRun missing = Cli(dir, {"analyze", "--rules", "none.toml", "warren.gwd"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "gantrywork-cli: none.toml: cannot read the rules file\n");
 }
