@@ -13,7 +13,7 @@
 #include "io/ResultsReport.h"
 #include "model/Model.h"
 #include "model/Totals.h"
-#include "platform/qt/PdfPrintSurface.h"
+#include "platform/pdf/PdfPrintSurface.h"
 #include "render/Glyphs.h"
 
 namespace {

@@ -27,10 +27,11 @@
 #include "app/Commands.h"
 #include "app/Redraw.h"
 #include "io/PrintJob.h"
+#include "platform/pdf/PdfPrintSurface.h"
+#include "platform/pdf/QtPrintSurface.h"
 #include "platform/qt/CanvasWidget.h"
-#include "platform/qt/PdfPrintSurface.h"
+#include "platform/qt/PrinterPrintSurface.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtPrintSurface.h"
 #include "platform/qt/ReportWindowWidgets.h"
 #include "render/Glyphs.h"
 #include "support/ImageMagick.h"
@@ -440,7 +441,7 @@ TEST(PdfPrinting, PrinterPathWritesTheDocumentUnderItsName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(pdf.string()));
-    QtPrintSurface surface(std::move(printer));
+    PrinterPrintSurface surface(std::move(printer));
     std::string text;
     for (int n = 1; n <= 131; ++n) text += " \r\n";
     ASSERT_EQ(PrintReportDocument(surface, "Gantrywork Results", text), 0);
@@ -478,7 +479,7 @@ TEST(PdfPrinting, SheetsOfTheTwoPapersAndOfAPrinterWithMargins) {
     printer->setOutputFileName(QString::fromStdString((dir / "printer.pdf").string()));
     printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0.25, 0.25, 0.25, 0.25),
                                        QPageLayout::Inch));
-    const PrintableSheet sheet = QtPrintSurface(std::move(printer)).Sheet();
+    const PrintableSheet sheet = PrinterPrintSurface(std::move(printer)).Sheet();
     EXPECT_EQ(sheet.width, 1100);
     EXPECT_EQ(sheet.height, 850);
     EXPECT_EQ(sheet.printable, (Rect{25, 25, 1075, 825}));

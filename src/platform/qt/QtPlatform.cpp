@@ -17,7 +17,7 @@
 #include <ctime>
 
 #include "platform/qt/MainWindow.h"
-#include "platform/qt/QtPrintSurface.h"
+#include "platform/qt/PrinterPrintSurface.h"
 #include "platform/qt/SurfaceImage.h"
 #include "resources/Waves.h"
 
@@ -201,7 +201,7 @@ std::unique_ptr<PrintSurface> QtPlatform::PrintDialog(const QPageSize *paper) {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return std::make_unique<QtPrintSurface>(std::move(printer));
+    return std::make_unique<PrinterPrintSurface>(std::move(printer));
 }
 
 void QtPlatform::PutImageOnClipboard(const Image &image) {

@@ -1,5 +1,5 @@
 // The PDF print device.
-#include "platform/qt/PdfPrintSurface.h"
+#include "platform/pdf/PdfPrintSurface.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -9,7 +9,8 @@
 #include <cstdio>
 
 #include "io/AtomicFile.h"
-#include "platform/qt/QtPrintSurface.h"
+#include "model/ProgramTitle.h"
+#include "platform/pdf/QtPrintSurface.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::unique_ptr<QPdfWriter> PdfWriter(QBuffer &buffer, PaperSize paper) {
     auto writer = std::make_unique<QPdfWriter>(&buffer);
     writer->setResolution(1200);
     writer->setPageLayout(QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer->setCreator(QStringLiteral("Gantrywork v1.77"));
+    writer->setCreator(QString::fromUtf8(ProgramTitle));
     return writer;
 }
 

@@ -1,4 +1,5 @@
-// Printing on Qt: a QPainter on a printer or a PDF writer, in hundredths of an inch.
+// Page drawing on Qt Gui alone: a QPainter on a paged device (a PDF writer, or a printer
+// through its subclass), in hundredths of an inch.
 #pragma once
 
 #include <QFont>
@@ -11,7 +12,7 @@ class QPagedPaintDevice;
 
 class QtPrintSurface : public PrintSurface {
 public:
-    // A printer from the print dialog or a PDF writer.
+    // A PDF writer, or a printer from the print dialog.
     explicit QtPrintSurface(std::unique_ptr<QPagedPaintDevice> device);
     ~QtPrintSurface() override;
 
@@ -29,6 +30,13 @@ public:
     // The fixed-pitch face of both fonts: the upright one 14 page units in character height
     // (the em, without the internal leading), the turned one 14 in cell height.
     static QFont PrintedFont(PrintFont font);
+
+protected:
+    // What a device does beyond painting: a PDF writer takes the name as its title; a printer
+    // names its job and, when abandoned, drops it.
+    virtual void NameDocument(const QString &name);
+    virtual void AbandonDocument() {}
+    QPagedPaintDevice *Device() const { return device_.get(); }
 
 private:
     // A page point in painter units: hundredths of an inch from the printable area's top left, y down.

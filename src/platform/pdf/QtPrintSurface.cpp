@@ -1,5 +1,5 @@
 // The page-drawing operations on a QPainter.
-#include "platform/qt/QtPrintSurface.h"
+#include "platform/pdf/QtPrintSurface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPdfWriter>
-#include <QPrinter>
 
 QtPrintSurface::QtPrintSurface(std::unique_ptr<QPagedPaintDevice> device) : device_(std::move(device)) {}
 
@@ -33,10 +32,12 @@ QFont QtPrintSurface::PrintedFont(PrintFont kind) {
     return font;
 }
 
+void QtPrintSurface::NameDocument(const QString &name) {
+    if (auto *pdf = dynamic_cast<QPdfWriter *>(Device())) pdf->setTitle(name);
+}
+
 bool QtPrintSurface::StartDoc(const std::string &name) {
-    const QString title = QString::fromStdString(name);
-    if (auto *printer = dynamic_cast<QPrinter *>(device_.get())) printer->setDocName(title);
-    if (auto *pdf = dynamic_cast<QPdfWriter *>(device_.get())) pdf->setTitle(title);
+    NameDocument(QString::fromStdString(name));
     if (!painter_.begin(device_.get())) return false;
     firstPage_ = true;
     return true;
@@ -62,7 +63,7 @@ bool QtPrintSurface::StartPage() {
 bool QtPrintSurface::EndDoc() { return painter_.end(); }
 
 void QtPrintSurface::AbortDoc() {
-    if (auto *printer = dynamic_cast<QPrinter *>(device_.get())) printer->abort();
+    AbandonDocument();
     if (painter_.isActive()) painter_.end();
 }
 
