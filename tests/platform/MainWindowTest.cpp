@@ -259,3 +259,21 @@ TEST(QtPlatform, FiltersMatchBothCases) {
 }
 
 }  // namespace
+
+// The desktop's unsaved mark follows the flag the save prompt asks about.
+TEST(MainWindow, TitleMarkFollowsUnsavedChanges) {
+    WindowFixture f;
+    EXPECT_TRUE(f.window->windowTitle().contains(QStringLiteral("[*]")));
+    EXPECT_FALSE(f.window->isWindowModified());
+    CanvasWidget *canvas = f.window->Canvas();
+    const QPoint at(200, 200);
+    QTest::mouseMove(canvas, at);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(f.app->model.settings.SavedFlag, 0);   // the click added a joint
+    EXPECT_TRUE(f.window->isWindowModified());
+    f.platform.answers.push_back(MessageAnswer::No);   // New: do not save the joint
+    f.window->Menus().Action(Language::English, CmdNewSmallEnglish)->trigger();
+    EXPECT_EQ(f.app->model.settings.SavedFlag, 1);
+    EXPECT_FALSE(f.window->isWindowModified());
+}

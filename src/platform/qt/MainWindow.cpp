@@ -17,7 +17,7 @@
 #include "platform/qt/ReportWindowWidgets.h"
 
 MainWindow::MainWindow(App &app) : app_(app) {
-    setWindowTitle(QString::fromUtf8(ProgramTitle));
+    setWindowTitle(QString::fromUtf8(ProgramTitle) + QStringLiteral("[*]"));
     setWindowIcon(ProgramIcon());
     // The window keeps its size: no maximise box, and the layout fixes the size to the canvas.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -63,6 +63,8 @@ void MainWindow::Tick() {
 }
 
 void MainWindow::SyncFromCore() {
+    // The same flag the save prompt asks about.
+    setWindowModified(app_.model.settings.SavedFlag != 1);
     menus_->Attach(menuBar(), app_.menus.attached);
     if (menuRevision_ != app_.menus.revision) {
         menuRevision_ = app_.menus.revision;

@@ -116,7 +116,8 @@ void QtPlatform::CopyToWindow(const Image &windowSurface, Rect area) {
 }
 
 void QtPlatform::SetTitle(const std::string &text) {
-    if (window_ != nullptr) window_->setWindowTitle(QString::fromStdString(text));
+    // "[*]" is where the desktop's unsaved mark goes; the window sets it from the core's flag.
+    if (window_ != nullptr) window_->setWindowTitle(QString::fromStdString(text) + QStringLiteral("[*]"));
 }
 
 void QtPlatform::SetCursor(CursorKind kind) {

@@ -2,18 +2,38 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QTextStream>
 #include <clocale>
 #include <memory>
 
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "app/Shell.h"
+#include "platform/qt/CommandLine.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/QtPlatform.h"
 
+namespace {
+
+int Answer(const CommandLine &line) {
+    QTextStream(line.toError ? stderr : stdout) << line.message;
+    return line.exitCode;
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
+    {
+        // --help and --version answer before anything asks for a display.
+        QCoreApplication probe(argc, argv);
+        const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+        if (line.exitNow && line.exitCode == 0) return Answer(line);
+    }
     QApplication application(argc, argv);
+    // Qt has taken its own options (-platform, -display, ...) out of what is parsed here.
+    const CommandLine line = ParseCommandLine(QApplication::arguments());
+    if (line.exitNow) return Answer(line);
     // Qt takes the user's locale; numbers are written and read with a point all the same.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Gantrywork"));
@@ -27,9 +47,7 @@ int main(int argc, char **argv) {
     window.move(0, 0);
     window.show();
     StartProgram(*app);
-    // Qt has taken its own options out; what is left is the file the desktop asks to open.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) OpenStartupFile(*app, QFile::encodeName(arguments.at(1)).toStdString());
+    if (!line.file.isEmpty()) OpenStartupFile(*app, QFile::encodeName(line.file).toStdString());
     window.SyncFromCore();
     window.StartTimer();
     return application.exec();
