@@ -35,7 +35,9 @@ TEST(CommandLine, AnswersHelpAndVersionAndTakesOneFile) {
         EXPECT_EQ(line.file, c.file);
         EXPECT_EQ(line.toError, c.exitCode != 0);
         EXPECT_TRUE(line.message.contains(c.messageHas)) << line.message.toStdString();
-        if (c.arguments.contains(QStringLiteral("--version"))) EXPECT_EQ(line.message, c.messageHas);
+        if (c.arguments.contains(QStringLiteral("--version"))) {
+            EXPECT_EQ(line.message, c.messageHas);
+        }
     }
 }
 
