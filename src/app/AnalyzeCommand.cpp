@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analysis/AnalysisRun.h"
+#include "analysis/Governing.h"
 #include "analysis/StrengthEvaluation.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
@@ -16,6 +17,7 @@
 #include "render/FramePacing.h"
 #include "render/Refresh.h"
 #include "render/ResultDisplays.h"
+#include "render/StructureDrawing.h"
 
 namespace {
 
@@ -88,7 +90,17 @@ std::string AppliedLoadText(const Model &model) {
     return Format(" Applied Load = %5.3f N (%5.3f lbs.)", applied * NewtonsPerPound, static_cast<double>(applied));
 }
 
-std::vector<SummaryLine> ResultsSummaryLines(Model &model) {
+namespace {
+
+// The verdict and totals, then the member that breaks first when any member is stressed.
+std::vector<SummaryLine> WithFirstToFail(const Model &model, std::vector<SummaryLine> lines) {
+    if (const int m = GoverningMember(model); m != 0)
+        lines.push_back({lines.back().y + 14,
+                         Format(" First to fail: member %d, %s ", m, GoverningMode(model.MemberTable[m])), BlackPixel});
+    return lines;
+}
+
+std::vector<SummaryLine> VerdictLines(Model &model) {
     const bool english = model.settings.EnglishUnits == 1;
     const double grams = model.TotalWeight * GramsPerPound;
     if (ShowsBreakingLoad(model)) {
@@ -109,6 +121,10 @@ std::vector<SummaryLine> ResultsSummaryLines(Model &model) {
              BlackPixel},
             {57, Format(" Structure Weight = %5.3f grams ", grams), BlackPixel}};
 }
+
+}  // namespace
+
+std::vector<SummaryLine> ResultsSummaryLines(Model &model) { return WithFirstToFail(model, VerdictLines(model)); }
 
 void ShowResultsSummary(Drawing &drawing, Model &model) {
     for (const SummaryLine &line : ResultsSummaryLines(model)) DrawTextLine(drawing, 40, line.y, line.text, line.colour);
@@ -140,6 +156,7 @@ void RunAnimatedAnalysis(App &app) {
     AnimateLoadSteps(model, drawing, platform);
     model.settings.EditMode = ModeResults;
     if (model.StructureFailed == 1) CrackAndCollapse(app);
+    if (const int m = GoverningMember(model); m != 0) OutlineMember(drawing, model, static_cast<int16_t>(m));
     ShowResultsSummary(drawing, model);
     if (model.settings.CalculateMaximum != 1 && model.StructureFailed != 1 && model.settings.SoundOn == 1)
         platform.PlayWave(Wave::Cheers);

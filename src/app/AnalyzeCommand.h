@@ -15,7 +15,8 @@ struct App;
 // Every wait goes through the platform's clock.
 void AnalyzeCommand(App &app);
 
-// The verdict, the load totals or the breaking load, and the weight, drawn at x = 40.
+// The verdict, the load totals or the breaking load, the weight and the member that fails
+// first, drawn at x = 40.
 void ShowResultsSummary(Drawing &drawing, Model &model);
 
 // The lines of the summary as drawn, top to bottom, with their colours.

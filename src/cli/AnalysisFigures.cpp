@@ -1,34 +1,10 @@
 // The ranking figures of one analysis: breaking load, efficiency, the governing member and,
 // with a required load, whether the design passes.
+#include "analysis/Governing.h"
 #include "analysis/StrengthEvaluation.h"
 #include "app/RulesCheck.h"
 #include "cli/AnalysisOutput.h"
 #include "model/UnitFactors.h"
-
-namespace {
-
-// The member with the largest ratio, the lowest number on a tie; 0 when no member is stressed.
-int GoverningMember(const Model &model) {
-    int governing = 0;
-    float largest = 0;
-    for (int m = 1; m <= model.MemberCount; ++m) {
-        if (model.MemberTable[m].ratio > largest) {
-            governing = m;
-            largest = model.MemberTable[m].ratio;
-        }
-    }
-    return governing;
-}
-
-const char *GoverningMode(const Member &member) {
-    // The bending part as the rating forms it, not ratio - axialRatio, whose rounding can tip a tie.
-    const float bending = CapacityShare(member.maxMoment, member.Mu);
-    if (bending > member.axialRatio) return "bending";
-    if (member.axialForce > 0) return "tension";
-    return member.effectiveLength <= member.crushLength ? "crushing" : "buckling";
-}
-
-}  // namespace
 
 AnalysisFigures ComputeFigures(const Model &model, const AnalysisResult &result, const Grading &grading) {
     AnalysisFigures figures;

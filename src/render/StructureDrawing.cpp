@@ -145,6 +145,12 @@ void HighlightMember(Drawing &drawing, const Model &model, int16_t member) {
     DrawPolygon(canvas, std::span<const PixelPoint>(m.outline, 4), BluePixel, 2, ColourToPixel(m.colour));
 }
 
+void OutlineMember(Drawing &drawing, const Model &model, int16_t member) {
+    Canvas canvas = BackBufferCanvas(drawing);
+    DrawPolygon(canvas, std::span<const PixelPoint>(model.MemberTable[member].outline, 4), BluePixel, 2,
+                MemberFillColour(model, member));
+}
+
 void DrawMemberNumbers(Drawing &drawing, const Model &model, Platform &platform) {
     Canvas canvas = BackBufferCanvas(drawing);
     // Three-digit numbers need the room of one more character.

@@ -23,6 +23,8 @@ void DrawHorizontalLoads(Drawing &drawing, const Model &model);
 void DrawLoadArrow(Drawing &drawing, const Model &model, Platform &platform, int16_t joint, LoadDirection direction);
 // The member with a blue outline 2 pixels wide over its section colour.
 void HighlightMember(Drawing &drawing, const Model &model, int16_t member);
+// The member with a blue outline 2 pixels wide over the fill it is drawn with.
+void OutlineMember(Drawing &drawing, const Model &model, int16_t member);
 // Overlays into the BackBuffer, each followed by WindowCopy.
 void DrawMemberNumbers(Drawing &drawing, const Model &model, Platform &platform);
 void DrawMaterialLabels(Drawing &drawing, const Model &model, Platform &platform);
