@@ -53,7 +53,9 @@ TEST(Governing, FirstToFailMemberAndModeOnATableOfCases) {
         const Model model = WithMembers(c.members);
         const int m = GoverningMember(model);
         EXPECT_EQ(m, c.member);
-        if (m != 0) EXPECT_EQ(GoverningMode(model.MemberTable[m]), c.mode);
+        if (m != 0) {
+            EXPECT_EQ(GoverningMode(model.MemberTable[m]), c.mode);
+        }
     }
 }
 
