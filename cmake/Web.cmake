@@ -52,6 +52,28 @@ target_include_directories(gantrywork-cli PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(gantrywork-cli PRIVATE gantrywork-headless gw-warnings)
 target_link_options(gantrywork-cli PRIVATE ${nodeLinkOptions})
 
+# The page: the core on the web platform, with the shell that shows it (src/platform/web/site).
+file(GLOB webSources CONFIGURE_DEPENDS src/platform/web/*.cpp)
+add_executable(gantrywork-page ${webSources})
+set_target_properties(gantrywork-page PROPERTIES OUTPUT_NAME gantrywork SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+target_link_libraries(gantrywork-page PRIVATE gantrywork-core gw-warnings)
+# Message boxes, file pickers and waits suspend the core until the page answers (asyncify).
+target_link_options(gantrywork-page PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS -sSINGLE_FILE=1)
+# One script holding the wasm, so the page also starts from file:// where nothing can be fetched.
+file(GLOB siteFiles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/site/*)
+list(APPEND siteFiles ${CMAKE_SOURCE_DIR}/resources/icon/gantrywork.svg)
+set(siteCopies "")
+foreach(file IN LISTS siteFiles)
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/site/${name} DEPENDS ${file})
+    list(APPEND siteCopies ${CMAKE_BINARY_DIR}/site/${name})
+endforeach()
+add_custom_target(gantrywork-site ALL DEPENDS ${siteCopies})
+
 enable_testing()
 set(GANTRYWORK_NATIVE_BUILD "" CACHE PATH "A native build folder whose gantrywork-cli the web one is compared with")
 add_test(NAME web-cli-matches-native COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/cli-matches-native.sh
