@@ -79,3 +79,6 @@ set(GANTRYWORK_NATIVE_BUILD "" CACHE PATH "A native build folder whose gantrywor
 add_test(NAME web-cli-matches-native COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/cli-matches-native.sh
          ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${GANTRYWORK_NATIVE_BUILD})
 set_tests_properties(web-cli-matches-native PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME web-page COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/page-test.sh
+         ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${GANTRYWORK_NATIVE_BUILD})
+set_tests_properties(web-page PROPERTIES SKIP_RETURN_CODE 77)

@@ -543,7 +543,7 @@ function syncPanes(reports) {
       page.panes[kind] = null;
       document.getElementById('surface').focus();
     } else if (report.open && pane && pane.textArea.value !== report.text) {
-      pane.textArea.value = report.text;
+      setPaneText(pane.textArea, report.text);
     }
   });
 }
@@ -568,7 +568,7 @@ function buildPane(kind, report) {
   textArea.readOnly = true;
   textArea.spellcheck = false;
   textArea.wrap = 'off';
-  textArea.value = report.text;
+  setPaneText(textArea, report.text);
   const popups = [];
   for (const item of report.menu) {
     let popup = popups.find((p) => p.name === item.popup);
@@ -619,6 +619,13 @@ function buildPane(kind, report) {
   makeDraggable(pane, header);
   document.getElementById('panes').appendChild(pane);
   return pane;
+}
+
+// The pane is as wide as the report's widest line, within the page.
+function setPaneText(textArea, text) {
+  textArea.value = text;
+  const widest = text.split(/\r?\n/).reduce((most, line) => Math.max(most, line.length), 0);
+  textArea.style.width = `min(${widest + 3}ch, 94vw)`;
 }
 
 const EditAction = { None: 0, Cut: 1, Copy: 2, Paste: 3, SelectAll: 4 };
