@@ -24,6 +24,7 @@ std::string Territory(const std::string &name) {
 
 PaperSize PaperSizeOfLocale(const std::string &name) {
     if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return PaperSize::Letter;
+#if defined(LC_PAPER_MASK) && defined(_NL_PAPER_WIDTH)
     if (locale_t locale = newlocale(LC_PAPER_MASK, name.c_str(), static_cast<locale_t>(nullptr))) {
         // glibc gives the sheet's width in millimetres in place of a string: 216 Letter, 210 A4.
         const auto width = static_cast<unsigned>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
@@ -31,6 +32,8 @@ PaperSize PaperSizeOfLocale(const std::string &name) {
         if (width == 210) return PaperSize::A4;
         if (width == 216) return PaperSize::Letter;
     }
+#endif
+    // Without the locale's own paper (another C library, or a locale not installed): by territory.
     const std::string territory = Territory(name);
     if (territory.empty()) return PaperSize::Letter;
     for (const char *letter : LetterTerritories)
