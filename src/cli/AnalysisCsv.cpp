@@ -31,20 +31,21 @@ std::string CsvLine(const std::vector<std::string> &fields) {
     return row;
 }
 
-// required_load_lbs, passes, margin, rules_ok, violations
+// required_load_lbs, passes, margin, rules_ok, violations, same_as
 void AppendGrading(std::vector<std::string> &fields, const AnalysisFigures &figures, const Grading &grading) {
     fields.push_back(Optional(grading.requiredLoadLbs));
     fields.push_back(figures.passes ? (*figures.passes ? "1" : "0") : "");
     fields.push_back(Optional(figures.margin));
     fields.push_back(figures.violations ? (figures.violations->empty() ? "1" : "0") : "");
     fields.push_back(figures.violations ? JoinViolations(*figures.violations) : "");
+    fields.push_back(JoinViolations(grading.sameAs));
 }
 
 }  // namespace
 
 std::string AnalysisCsvHeader() {
     return "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,efficiency,"
-           "governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations";
+           "governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations,same_as";
 }
 
 std::string AnalysisCsvRow(const std::string &file, const Model &model, const AnalysisResult &result,

@@ -35,6 +35,7 @@ void AppendFigures(nlohmann::ordered_json &document, const AnalysisFigures &figu
     document["margin"] = Optional(figures.margin);
     document["rulesOk"] = figures.violations ? nlohmann::ordered_json(figures.violations->empty()) : nlohmann::ordered_json();
     document["violations"] = figures.violations ? nlohmann::ordered_json(*figures.violations) : nlohmann::ordered_json();
+    document["sameAs"] = grading.sameAs;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 struct Grading {
     std::optional<float> requiredLoadLbs;
     const AssignmentRules *rules = nullptr;
+    std::vector<std::string> sameAs;   // per input: the other inputs of the batch that look alike
 };
 
 // The figures a contest ranks by, worked out once for both formats.

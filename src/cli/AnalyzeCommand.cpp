@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/AnalysisPreparation.h"
@@ -18,6 +19,7 @@
 #include "io/ResultsReport.h"
 #include "io/RulesFile.h"
 #include "model/Model.h"
+#include "model/StructureSignature.h"
 #include "model/Totals.h"
 #include "model/UnitFactors.h"
 
@@ -131,33 +133,76 @@ InputResult AnalyzeInput(const AnalyzeOptions &options, const Grading &grading, 
     return output;
 }
 
+unsigned JobCount(const AnalyzeOptions &options) {
+    return options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs work(index, workspace) for inputs first..first+count-1 on up to `jobs` threads.
+template <typename Work>
+void RunParallel(size_t first, size_t count, std::vector<SolverWorkspace> &workspaces, const Work &work) {
+    std::atomic<size_t> next{0};
+    const auto worker = [&](SolverWorkspace &workspace) {
+        for (size_t i; (i = next++) < count;) work(first + i, workspace);
+    };
+    std::vector<std::thread> threads;
+    try {
+        for (size_t j = 1; j < std::min(workspaces.size(), count); ++j) threads.emplace_back(worker, std::ref(workspaces[j]));
+    } catch (const std::system_error &) {
+        // No more threads to be had (a build without them): this one takes what is left.
+    }
+    worker(workspaces[0]);
+    for (std::thread &thread : threads) thread.join();
+}
+
+// For each input the other inputs with its structure renumbered, moved or mirrored; standard
+// input, read once, and unreadable files have none. Only signature hashes are kept.
+std::vector<std::vector<size_t>> LookAlikes(const std::vector<Input> &inputs, std::vector<SolverWorkspace> &workspaces) {
+    std::vector<std::optional<size_t>> hashes(inputs.size());
+    RunParallel(0, inputs.size(), workspaces, [&](size_t i, SolverWorkspace &) {
+        if (inputs[i].file == "-" || !inputs[i].listingError.empty()) return;
+        auto model = std::make_unique<Model>();
+        std::string notes, reason;
+        if (ReadStructureForCli(inputs[i].file, *model, notes, reason)) {
+            hashes[i] = std::hash<std::string>()(StructureSignature(*model));
+        }
+    });
+    std::unordered_map<size_t, std::vector<size_t>> groups;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        if (hashes[i]) groups[*hashes[i]].push_back(i);
+    }
+    std::vector<std::vector<size_t>> alike(inputs.size());
+    for (const auto &[hash, members] : groups) {
+        for (size_t i : members) {
+            for (size_t other : members) {
+                if (other != i) alike[i].push_back(other);
+            }
+        }
+    }
+    return alike;
+}
+
 // Prints the results in input order as they come, a window of inputs at a time, so memory
 // holds only the window however many inputs there are.
 bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std::vector<Input> &inputs) {
-    const unsigned jobs = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs = JobCount(options);
     const size_t window = static_cast<size_t>(jobs) * 16;
     const bool headed = inputs.size() > 1;
     const bool array = options.format == "json";
     std::vector<SolverWorkspace> workspaces(jobs);
+    const std::vector<std::vector<size_t>> alike =
+        options.format != "report" && inputs.size() > 1 ? LookAlikes(inputs, workspaces) : std::vector<std::vector<size_t>>();
     bool allRead = true;
     if (array) std::cout << (inputs.empty() ? "[]\n" : "[\n");
     for (size_t first = 0; first < inputs.size(); first += window) {
         const size_t count = std::min(window, inputs.size() - first);
         std::vector<InputResult> results(count);
-        std::atomic<size_t> next{0};
-        const auto work = [&](SolverWorkspace &workspace) {
-            for (size_t i; (i = next++) < count;) {
-                results[i] = AnalyzeInput(options, grading, inputs[first + i], headed, workspace);
+        RunParallel(first, count, workspaces, [&](size_t i, SolverWorkspace &workspace) {
+            Grading own = grading;
+            if (!alike.empty()) {
+                for (size_t other : alike[i]) own.sameAs.push_back(inputs[other].file);
             }
-        };
-        std::vector<std::thread> threads;
-        try {
-            for (unsigned j = 1; j < std::min<size_t>(jobs, count); ++j) threads.emplace_back(work, std::ref(workspaces[j]));
-        } catch (const std::system_error &) {
-            // No more threads to be had (a build without them): this one takes what is left.
-        }
-        work(workspaces[0]);
-        for (std::thread &thread : threads) thread.join();
+            results[i - first] = AnalyzeInput(options, own, inputs[i], headed, workspace);
+        });
         for (size_t i = 0; i < count; ++i) {
             std::cerr << results[i].err << std::flush;
             if (!results[i].read) allRead = false;
@@ -196,7 +241,7 @@ void AddAnalyzeCommand(CLI::App &app) {
         "          structureFailed, loadFactor, loadComponentCount, breakingLoadLbs,\n"
         "          totalHorizontalLoad, totalVerticalLoad, totalWeightGrams, joints[], members[],\n"
         "          efficiency, governingMember, governingMode, requiredLoadLbs, passes, margin, rulesOk,\n"
-        "          violations[]; the\n"
+        "          violations[], sameAs[]; the\n"
         "          result fields only when the outcome is analysed; an unreadable input has file,\n"
         "          outcome, message and the fields from efficiency on\n"
         "  jsonl:  the same documents, one per line\n"
@@ -205,7 +250,9 @@ void AddAnalyzeCommand(CLI::App &app) {
         "          breaking load per gram of structure), governing_member, governing_mode\n"
         "          (bending, tension, crushing or buckling), required_load_lbs, passes (1 or 0,\n"
         "          empty without a required load), margin (breaking load / required load), rules_ok\n"
-        "          (1 or 0, empty without --rules), violations (each broken rule, joined by ; )\n"
+        "          (1 or 0, empty without --rules), violations (each broken rule, joined by ; ),\n"
+        "          same_as (the other inputs whose structure is this one renumbered, moved or\n"
+        "          mirrored left to right, joined by ; ; for a person to check)\n"
         "With a required load a design passes when its breaking load reaches it (Calculate Maximum\n"
         "on) or when it holds at its drawn loads (--no-maximum); a refused, unstable or unreadable\n"
         "design does not pass. A rules file that cannot be read, an unknown key, a wrong type or a bad\n"

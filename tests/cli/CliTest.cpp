@@ -70,7 +70,7 @@ TEST(CliAnalyze, JsonDocumentHasTheSchemaInOrder) {
                                         "structureFailed", "loadFactor", "loadComponentCount", "breakingLoadLbs",
                                         "totalHorizontalLoad", "totalVerticalLoad", "totalWeightGrams", "joints",
                                         "members", "efficiency", "governingMember", "governingMode",
-                                        "requiredLoadLbs", "passes", "margin", "rulesOk", "violations"}));
+                                        "requiredLoadLbs", "passes", "margin", "rulesOk", "violations", "sameAs"}));
     EXPECT_EQ(document["file"], "glued-frame.gwd");
     EXPECT_EQ(document["drawingSizeCode"], 117);
     EXPECT_EQ(document["englishUnits"], true);
@@ -142,7 +142,7 @@ TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[0], "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,"
-                        "efficiency,governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations");
+                        "efficiency,governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations,same_as");
     EXPECT_EQ(lines[1].rfind("warren-truss.gwd,analysed,,1,", 0), 0u);
     EXPECT_EQ(lines[2].rfind("\"pratt, final.gwd\",analysed,,1,", 0), 0u);
     // A short BAL4D1 diagonal crushes; a 6-inch BAL4D2 vertical buckles; the frame bends.
@@ -157,7 +157,7 @@ TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
         fields.push_back(rest.substr(0, comma));
     }
     fields.push_back(rest);
-    ASSERT_EQ(fields.size(), 15u);
+    ASSERT_EQ(fields.size(), 16u);
     const double pounds = std::stod(fields[4]), newtons = std::stod(fields[5]);
     const double grams = std::stod(fields[6]), efficiency = std::stod(fields[7]);
     EXPECT_NEAR(newtons / pounds, 4.448222, 1e-5);
@@ -174,7 +174,7 @@ TEST(CliAnalyze, CsvNamesNoGoverningMemberWhenNothingIsStressed) {
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines[1].rfind("fixed.gwd,analysed,,0,,,", 0), 0u) << lines[1];
-    EXPECT_TRUE(lines[1].ends_with(",,,,,,,,")) << lines[1];   // no efficiency, member, mode or grading
+    EXPECT_TRUE(lines[1].ends_with(",,,,,,,,,")) << lines[1];   // no efficiency, member, mode or grading
 }
 
 TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
@@ -188,8 +188,8 @@ TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
     // Every input has its row, the unreadable ones with their reason.
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "missing.gwd,unreadable,cannot open: No such file or directory,,,,,,,,,,,,");
-    EXPECT_EQ(lines[2], "bad.gwd,unreadable,\"line 1, \"\"7\"\": the fixity of member line 1 must be 0..3\",,,,,,,,,,,,");
+    EXPECT_EQ(lines[1], "missing.gwd,unreadable,cannot open: No such file or directory,,,,,,,,,,,,,");
+    EXPECT_EQ(lines[2], "bad.gwd,unreadable,\"line 1, \"\"7\"\": the fixity of member line 1 must be 0..3\",,,,,,,,,,,,,");
     EXPECT_EQ(lines[3].rfind("warren-truss.gwd,", 0), 0u);
 }
 

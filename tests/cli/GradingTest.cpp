@@ -178,7 +178,7 @@ TEST(CliGrading, RequiredLoadPassesAndMarginsWorkedByHand) {
         SCOPED_TRACE(c.file + " " + c.options[0] + " " + c.options.back());
         const CliRun run = Cli(dir, arguments);
         const auto fields = Fields(Lines(run.out).at(1));
-        ASSERT_EQ(fields.size(), 15u);
+        ASSERT_EQ(fields.size(), 16u);
         EXPECT_NEAR(std::stod(fields[10]), std::stod(c.options.back()) / (c.options[0] == "--required-load-n" ? 4.4482216152605 : 1),
                     1e-4);
         EXPECT_EQ(fields[11], c.passes);
@@ -264,7 +264,7 @@ TEST(CliGrading, RulesGiveTheViolationsWorkedByHand) {
         const CliRun run = Cli(dir, {"analyze", "--format", "csv", "--rules", "rules.toml", "warren.gwd"});
         ASSERT_EQ(run.status, 0) << run.err;
         const auto fields = Fields(Lines(run.out).at(1));
-        ASSERT_EQ(fields.size(), 15u);
+        ASSERT_EQ(fields.size(), 16u);
         EXPECT_EQ(fields[13], violations.empty() ? "1" : "0");
         EXPECT_EQ(fields[14], violations);
         EXPECT_EQ(fields[11], "");   // no required load in these rules
@@ -300,4 +300,77 @@ TEST(CliGrading, RulesGiveTheViolationsWorkedByHand) {
     const CliRun missing = Cli(dir, {"analyze", "--rules", "none.toml", "warren.gwd"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "gantrywork-cli: none.toml: cannot read the rules file\n");
+}
+
+namespace {
+
+// The glued frame with its joints in `order`, moved by (dx, dy), mirrored about x = 227 or not.
+std::string Frame(const std::vector<int> &order, int dx, int dy, bool mirror, int member2Material = 267, float push = 0.5f) {
+    const int xs[] = {107, 107, 227, 347, 347}, ys[] = {370, 210, 210, 210, 370};
+    const int restrained[] = {1, 0, 0, 0, 1};
+    const float fx[] = {0, push, 0, 0, 0}, fy[] = {0, 0, -1, 0, 0};
+    std::vector<int> number(6);   // joint of the frame -> number in the file
+    for (size_t i = 0; i < order.size(); ++i) number[order[i]] = static_cast<int>(i) + 1;
+    std::ostringstream text;
+    text << "GANTRYWORK DATA FILE\r\n4 5 1 1 117\r\n";
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int j = order[i] - 1;
+        const int x = (mirror ? 454 - xs[j] : xs[j]) + dx;
+        const int r = restrained[j];
+        text << i + 1 << " " << x << " " << ys[j] + dy << " " << r << " " << r << " " << r << "\r\n";
+    }
+    const int ends[4][2] = {{1, 2}, {2, 3}, {3, 4}, {5, 4}};
+    for (int m = 0; m < 4; ++m) {
+        text << m + 1 << " " << number[ends[m][0]] << " " << number[ends[m][1]] << " 0 0.062500 4.000000 "
+             << (m == 1 ? member2Material : 267) << "\r\n";
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int j = order[i] - 1;
+        text << "3 " << i + 1 << " 0 " << fy[j] << " " << (mirror ? -fx[j] : fx[j]) << "\r\n";
+    }
+    text << "4";
+    return text.str();
+}
+
+}  // namespace
+
+TEST(CliGrading, SameAsPairsRenumberedMovedAndMirroredCopiesOnly) {
+    ScratchDir dir;
+    const std::vector<int> inOrder = {1, 2, 3, 4, 5}, reversed = {5, 4, 3, 2, 1};
+    const std::pair<std::string, std::string> files[] = {
+        {"a.gwd", Frame(inOrder, 0, 0, false)},
+        {"b-renumbered.gwd", Frame(reversed, 0, 0, false)},
+        {"c-moved.gwd", Frame({3, 1, 5, 2, 4}, 40, -60, false)},
+        {"d-mirrored.gwd", Frame(inOrder, 0, 0, true)},
+        {"e-other-section.gwd", Frame(inOrder, 0, 0, false, 260)},
+        {"f-pushed-the-other-way.gwd", Frame(inOrder, 0, 0, false, 267, -0.5f)},
+        {"g-other-section-moved.gwd", Frame(reversed, 20, 0, false, 260)},
+    };
+    std::vector<std::string> arguments = {"analyze", "--format", "csv"};
+    for (const auto &[name, text] : files) {
+        WriteFileBytes(dir / name, text);
+        arguments.push_back(name);
+    }
+    arguments.push_back("a.gwd");   // the same file twice is its own look-alike
+    const CliRun run = Cli(dir, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_TRUE(lines[0].ends_with(",violations,same_as"));
+    const std::string expected[] = {
+        "b-renumbered.gwd; c-moved.gwd; d-mirrored.gwd; a.gwd",
+        "a.gwd; c-moved.gwd; d-mirrored.gwd; a.gwd",
+        "a.gwd; b-renumbered.gwd; d-mirrored.gwd; a.gwd",
+        "a.gwd; b-renumbered.gwd; c-moved.gwd; a.gwd",
+        "g-other-section-moved.gwd",
+        "",
+        "e-other-section.gwd",
+        "a.gwd; b-renumbered.gwd; c-moved.gwd; d-mirrored.gwd",
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto fields = Fields(lines[i + 1]);
+        ASSERT_EQ(fields.size(), 16u) << lines[i + 1];
+        EXPECT_EQ(fields[1], "analysed") << fields[0];
+        EXPECT_EQ(fields[15], expected[i]) << fields[0];
+    }
 }
