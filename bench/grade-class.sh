@@ -8,8 +8,10 @@ cli=$build/bin/gantrywork-cli
 [ -x "$cli" ] || { echo "no $cli (build first)"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A two-chord truss: 50 bottom and 49 top joints, chords, diagonals and 5 verticals.
-python3 - "$work/design.gwd" <<'PY'
+# A two-chord truss: 50 bottom and 49 top joints, chords, diagonals and 5 verticals; each
+# student's load differs a little, so no two are look-alikes.
+mkdir "$work/class"
+python3 - "$work/class" "$count" <<'PY'
 import sys, math
 joints = [(67 + 10 * i, 370) for i in range(50)] + [(72 + 10 * i, 330) for i in range(49)]
 members = [(i, i + 1) for i in range(1, 50)] + [(51 + i, 52 + i) for i in range(48)]
@@ -24,14 +26,12 @@ for n, (x, y) in enumerate(joints, 1):
 for n, (s, e) in enumerate(members, 1):
     (x1, y1), (x2, y2) = joints[s - 1], joints[e - 1]
     lines.append(f"{n} {s} {e} 0 0.015625 {math.hypot(x2 - x1, y2 - y1) / 40:.6f} 260")
-for n in range(1, len(joints) + 1):
-    lines.append(f"3 {n} 0.000000 {-0.1 if n <= 50 else 0:.6f} 0.000000")
-lines.append("4")
-open(sys.argv[1], "w").write("\r\n".join(lines))
+count = int(sys.argv[2])
+for student in range(count):
+    loads = [f"3 {n} 0.000000 {-(0.1 + student * 1e-5) if n <= 50 else 0:.6f} 0.000000" for n in range(1, len(joints) + 1)]
+    open(f"{sys.argv[1]}/s{student:05d}.gwd", "w").write("\r\n".join(lines + loads + ["4"]))
 PY
-mkdir "$work/class"
-for i in $(seq -w 1 "$count"); do ln "$work/design.gwd" "$work/class/s$i.gwd"; done
-"$cli" analyze --format csv "$work/design.gwd" | tail -1 | cut -d, -f1-10
+"$cli" analyze --format csv "$work/class/s00000.gwd" | tail -1 | cut -d, -f1-10
 run() {   # run LABEL ARGS...
     local label=$1; shift
     local start end

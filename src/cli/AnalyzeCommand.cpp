@@ -154,9 +154,15 @@ void RunParallel(size_t first, size_t count, std::vector<SolverWorkspace> &works
     for (std::thread &thread : threads) thread.join();
 }
 
-// For each input the other inputs with its structure renumbered, moved or mirrored; standard
-// input, read once, and unreadable files have none. Only signature hashes are kept.
-std::vector<std::vector<size_t>> LookAlikes(const std::vector<Input> &inputs, std::vector<SolverWorkspace> &workspaces) {
+// The inputs in groups of look-alikes (structure renumbered, moved or mirrored), and for each
+// input its group or none; standard input, read once, and unreadable files have none. Only
+// signature hashes are kept, and each group once, so memory grows with the inputs only.
+struct LookAlikes {
+    std::vector<std::vector<size_t>> groups;
+    std::vector<std::optional<size_t>> groupOf;
+};
+
+LookAlikes FindLookAlikes(const std::vector<Input> &inputs, std::vector<SolverWorkspace> &workspaces) {
     std::vector<std::optional<size_t>> hashes(inputs.size());
     RunParallel(0, inputs.size(), workspaces, [&](size_t i, SolverWorkspace &) {
         if (inputs[i].file == "-" || !inputs[i].listingError.empty()) return;
@@ -166,17 +172,15 @@ std::vector<std::vector<size_t>> LookAlikes(const std::vector<Input> &inputs, st
             hashes[i] = std::hash<std::string>()(StructureSignature(*model));
         }
     });
-    std::unordered_map<size_t, std::vector<size_t>> groups;
+    LookAlikes alike;
+    alike.groupOf.resize(inputs.size());
+    std::unordered_map<size_t, size_t> groupOfHash;
     for (size_t i = 0; i < inputs.size(); ++i) {
-        if (hashes[i]) groups[*hashes[i]].push_back(i);
-    }
-    std::vector<std::vector<size_t>> alike(inputs.size());
-    for (const auto &[hash, members] : groups) {
-        for (size_t i : members) {
-            for (size_t other : members) {
-                if (other != i) alike[i].push_back(other);
-            }
-        }
+        if (!hashes[i]) continue;
+        const auto [entry, added] = groupOfHash.emplace(*hashes[i], alike.groups.size());
+        if (added) alike.groups.emplace_back();
+        alike.groups[entry->second].push_back(i);
+        alike.groupOf[i] = entry->second;
     }
     return alike;
 }
@@ -189,8 +193,7 @@ bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std
     const bool headed = inputs.size() > 1;
     const bool array = options.format == "json";
     std::vector<SolverWorkspace> workspaces(jobs);
-    const std::vector<std::vector<size_t>> alike =
-        options.format != "report" && inputs.size() > 1 ? LookAlikes(inputs, workspaces) : std::vector<std::vector<size_t>>();
+    const LookAlikes alike = options.format != "report" && inputs.size() > 1 ? FindLookAlikes(inputs, workspaces) : LookAlikes();
     bool allRead = true;
     if (array) std::cout << (inputs.empty() ? "[]\n" : "[\n");
     for (size_t first = 0; first < inputs.size(); first += window) {
@@ -198,8 +201,10 @@ bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std
         std::vector<InputResult> results(count);
         RunParallel(first, count, workspaces, [&](size_t i, SolverWorkspace &workspace) {
             Grading own = grading;
-            if (!alike.empty()) {
-                for (size_t other : alike[i]) own.sameAs.push_back(inputs[other].file);
+            if (!alike.groupOf.empty() && alike.groupOf[i]) {
+                for (size_t other : alike.groups[*alike.groupOf[i]]) {
+                    if (other != i) own.sameAs.push_back(inputs[other].file);
+                }
             }
             results[i - first] = AnalyzeInput(options, own, inputs[i], headed, workspace);
         });
