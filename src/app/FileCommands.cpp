@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "app/Redraw.h"
-#include "app/Shell.h"
 #include "io/DxfExport.h"
 #include "io/FileExtension.h"
 #include "io/StructureFile.h"
@@ -96,4 +95,10 @@ int16_t ExportDxf(App &app) {
         return 1;
     }
     return 0;
+}
+
+void ShowFileTitle(App &app) {
+    std::string title = ProgramTitle;
+    title += app.file.HasFileName == 1 ? " - " + app.file.CurrentFilePath : std::string(" - Untitled");
+    app.platform.SetTitle(title);
 }

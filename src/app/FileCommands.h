@@ -31,3 +31,6 @@ std::optional<std::string> AskSaveName(App &app, FileKind kind, const std::strin
 
 // "Error: Cannot write to file", empty caption, information icon.
 void ShowWriteError(App &app);
+
+// Sets the window title for the structure's file: "Gantrywork v1.77 - PATH" or "... - Untitled".
+void ShowFileTitle(App &app);

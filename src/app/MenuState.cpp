@@ -1,4 +1,4 @@
-// Each bar keeps its own marks; a command changes the bar attached at that moment.
+// The marks, greying and captions of both menu bars; a command changes the bar attached then.
 #include "app/MenuState.h"
 
 MenuState::MenuState() {

@@ -8,9 +8,9 @@
 #include "app/CommandIds.h"
 #include "app/HitTests.h"
 #include "app/Redraw.h"
-#include "app/Shell.h"
 #include "app/WindowMarks.h"
 #include "model/Editing.h"
+#include "model/Removal.h"
 #include "render/Drawing.h"
 #include "render/StructureDrawing.h"
 
@@ -226,3 +226,11 @@ void ChangeMemberEnd(App &app, Point click) {
     DrawFixityMarks(app.drawing, model, app.platform);
 }
 
+void CancelPendingMember(App &app) {
+    Settings &settings = app.model.settings;
+    if (settings.DrawingMember != 1) return;
+    RemoveMember(app.model, app.model.OpenMember);
+    app.model.OpenMember = 0;
+    settings.DrawingMember = 0;
+    AreaCopy(app);   // the rubber band on the window goes with it
+}

@@ -15,6 +15,9 @@ void EndMember(App &app, Point release);
 // Move Structure: the snapped end of a drag, held back so that no joint leaves the drawing area
 // (nor goes further out, for one already outside); the offset stays a multiple of the spacing.
 Point LimitStructureDrag(const Model &model, Point end);
+// A member begun by a press whose release never came is dropped before any command runs;
+// the joint the press made stays.
+void CancelPendingMember(App &app);
 // Move and Move Structure: the release; a dragged joint stays inside the drawing area.
 void DropJoint(App &app, Point release);
 void DropStructure(App &app, Point release);

@@ -1,7 +1,7 @@
 // The report windows, the three printed documents and the clipboard copy.
 #include "app/ReportWindows.h"
 
-#include "analysis/ResultsRefresh.h"
+#include "analysis/ReportValues.h"
 #include "app/App.h"
 #include "io/DataReport.h"
 #include "io/PrintJob.h"
@@ -81,7 +81,7 @@ std::string CurrentDataReport(App &app) {
 
 std::string CurrentResultsReport(App &app) {
     if (KeptResultsApply(app)) return app.reports.validResultsText;
-    RefreshAnalysisValues(app.model);
+    ComputeReportValues(app.model);
     return BuildAndKeepResultsReport(app);
 }
 

@@ -1,8 +1,9 @@
 // The save prompt before New, Open and closing, and the close sequence with the disclaimer.
+#include "app/SavePrompt.h"
+
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "app/Redraw.h"
-#include "app/Shell.h"
 
 const char *const DisclaimerText =
     "This software is for educational purposes only and is not intended for design of load bearing "

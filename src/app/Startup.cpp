@@ -1,15 +1,10 @@
-// The start-up steps of the program once its window exists, the title and pending members.
-#include "app/App.h"
-#include "app/Redraw.h"
-#include "app/Shell.h"
-#include "model/ModelReset.h"
-#include "model/Removal.h"
+// The start-up steps of the program once its window exists.
+#include "app/Startup.h"
 
-void ShowFileTitle(App &app) {
-    std::string title = ProgramTitle;
-    title += app.file.HasFileName == 1 ? " - " + app.file.CurrentFilePath : std::string(" - Untitled");
-    app.platform.SetTitle(title);
-}
+#include "app/App.h"
+#include "app/FileCommands.h"
+#include "app/Redraw.h"
+#include "model/ModelReset.h"
 
 void StartProgram(App &app) {
     BusyScope busy(app);
@@ -25,13 +20,4 @@ void StartProgram(App &app) {
     ClearStructure(app.model);
     app.platform.SetCursor(CursorKind::Normal);
     app.model.settings.EditMode = 119;
-}
-
-void CancelPendingMember(App &app) {
-    Settings &settings = app.model.settings;
-    if (settings.DrawingMember != 1) return;
-    RemoveMember(app.model, app.model.OpenMember);
-    app.model.OpenMember = 0;
-    settings.DrawingMember = 0;
-    AreaCopy(app);   // the rubber band on the window goes with it
 }

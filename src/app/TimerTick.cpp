@@ -1,7 +1,8 @@
 // The one-second tick: menu greying, then the limits of 99 joints and 200 members.
+#include "app/TimerTick.h"
+
 #include "app/App.h"
 #include "app/Redraw.h"
-#include "app/Shell.h"
 #include "model/Removal.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/AnalyzeCommand.h"
 #include "app/App.h"
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/PngFile.h"
 #include "render/Refresh.h"

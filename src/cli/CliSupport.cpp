@@ -2,7 +2,7 @@
 #include <iostream>
 #include <unistd.h>
 
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "io/StructureFile.h"
 #include "model/Model.h"
 #include "model/Removal.h"

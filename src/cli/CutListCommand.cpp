@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "model/Totals.h"
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "io/CutListText.h"
 #include "model/CutList.h"
 #include "model/Model.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "cli/LocalTime.h"
 #include "io/DataReport.h"
 #include "model/Model.h"

@@ -1,7 +1,7 @@
 // gantrywork-cli dxf FILE -o OUT: writes the DXF export of a structure file.
 #include <memory>
 
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "io/DxfExport.h"
 #include "io/FileExtension.h"
 #include "model/Model.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "analysis/AnalysisRun.h"
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "cli/LocalTime.h"
 #include "io/DataReport.h"
 #include "io/LocalePaper.h"

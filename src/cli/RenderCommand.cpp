@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "analysis/AnalysisRun.h"
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "io/BackgroundImage.h"
 #include "io/FileExtension.h"
 #include "io/ImageCodec.h"

@@ -1,7 +1,7 @@
 // gantrywork-cli: analyses, reports and exports structure data files in batch.
 #include <CLI/CLI.hpp>
 
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 
 int main(int argc, char **argv) {
     CLI::App app{"gantrywork-cli: the command-line companion of Gantrywork v1.77.\n"
@@ -12,7 +12,7 @@ int main(int argc, char **argv) {
     app.require_subcommand(0, 1);
     app.set_version_flag("--version", "gantrywork-cli 1.77");
 
-    // Each subcommand adds itself (declared in cli/Commands.h, defined in its own file).
+    // Each subcommand adds itself (declared in cli/CliCommands.h, defined in its own file).
     AddAnalyzeCommand(app);
     AddDataCommand(app);
     AddDxfCommand(app);

@@ -1,4 +1,4 @@
-// Codes and scale shared by every user of the model.
+// The fixity labels and the pixel-to-world scale every user of the model shares.
 #include "model/Model.h"
 
 const char *FixityLabel(int16_t fixity) {

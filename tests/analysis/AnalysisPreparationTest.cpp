@@ -33,9 +33,9 @@ TEST(CheckStructure, GluesOneEndAtEveryAllPinnedJointInJointOrder) {
         PutJoint(model, 100, 300, support);
         PutJoint(model, 150, 250, support);
         PutJoint(model, 200, 300, support);
-        PutMember(model, 1, 2, FixityPP);
-        PutMember(model, 2, 3, FixityPP);
-        PutMember(model, 1, 3, FixityPP);
+        PutMember(model, 1, 2, {.fixity = FixityPP});
+        PutMember(model, 2, 3, {.fixity = FixityPP});
+        PutMember(model, 1, 3, {.fixity = FixityPP});
         CheckStructure(model);
         EXPECT_EQ(model.MemberTable[1].fixity, FixityFF);
         EXPECT_EQ(model.MemberTable[2].fixity, FixityPF);
@@ -49,8 +49,8 @@ TEST(CheckStructure, LeavesPinnedEndsAtFixedSupportsAlone) {
     PutJoint(model, 100, 300, SupportFixed);
     PutJoint(model, 200, 300, SupportHinge);
     PutJoint(model, 150, 250);
-    PutMember(model, 1, 3, FixityPP);
-    PutMember(model, 3, 2, FixityPP);
+    PutMember(model, 1, 3, {.fixity = FixityPP});
+    PutMember(model, 3, 2, {.fixity = FixityPP});
     CheckStructure(model);
     EXPECT_EQ(model.MemberTable[1].fixity, FixityPF);   // glued only at the free apex
     EXPECT_EQ(model.MemberTable[2].fixity, FixityPF);   // glued at the hinge
@@ -150,9 +150,9 @@ TEST(SetRigidEndFlags, GluedEndIsRigidOnlyWithAnotherGluedEndOrAFixedSupport) {
     PutJoint(model, 200, 300);
     PutJoint(model, 300, 300);
     PutJoint(model, 200, 200);
-    PutMember(model, 1, 2, FixityFF);   // glued at the fixed support and at joint 2
-    PutMember(model, 2, 3, FixityFP);   // glued at joint 2 too
-    PutMember(model, 4, 3, FixityPF);   // glued at joint 3, where member 2 is pinned
+    PutMember(model, 1, 2, {.fixity = FixityFF});   // glued at the fixed support and at joint 2
+    PutMember(model, 2, 3, {.fixity = FixityFP});   // glued at joint 2 too
+    PutMember(model, 4, 3, {.fixity = FixityPF});   // glued at joint 3, where member 2 is pinned
     SetRigidEndFlags(model);
     EXPECT_EQ(model.MemberTable[1].startRigid, 1);
     EXPECT_EQ(model.MemberTable[1].endRigid, 1);
@@ -206,9 +206,9 @@ TEST(ComputeMaterialTotals, SumsStickLengthPerSectionAndTheWeight) {
         PutJoint(model, 100, 300);
         PutJoint(model, 180, 300);
         PutJoint(model, 180, 220);
-        PutMember(model, 1, 2, FixityFF, 260);      // 2 inches of BAL4D1
-        PutMember(model, 2, 3, FixityFF, 260, 1);   // 2 inches of double BAL4D1: 4 inches of stick
-        PutMember(model, 1, 3, FixityFF, 280);      // BAS4D2, legend 13
+        PutMember(model, 1, 2, {.materialId = 260, .fixity = FixityFF});      // 2 inches of BAL4D1
+        PutMember(model, 2, 3, {.materialId = 260, .fixity = FixityFF, .isDouble = 1});   // 2 inches of double BAL4D1: 4 inches of stick
+        PutMember(model, 1, 3, {.materialId = 280, .fixity = FixityFF});      // BAS4D2, legend 13
         ComputeMaterialTotals(model);
         EXPECT_FLOAT_EQ(model.SectionLength[0], 6.0f);
         EXPECT_FLOAT_EQ(model.SectionLength[12], static_cast<float>(std::sqrt(2.0) * 2));

@@ -36,7 +36,7 @@ Model PrattTruss(int16_t materialId = 260) {
     for (int x : {180, 260, 340}) PutJoint(model, x, 220);
     const int16_t bars[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {6, 7}, {7, 8}, {1, 6},
                                {8, 5}, {6, 3}, {8, 3}, {2, 6}, {3, 7}, {4, 8}};
-    for (const auto &bar : bars) PutMember(model, bar[0], bar[1], FixityPP, materialId);
+    for (const auto &bar : bars) PutMember(model, bar[0], bar[1], {.materialId = materialId, .fixity = FixityPP});
     PutLoad(model, 3, 0, -1.0f);
     return model;
 }
@@ -80,7 +80,7 @@ TEST(RunAnalysis, ChecksEditTheStructureEvenWhenRefused) {
     PutJoint(model, 100, 300, SupportHinge);
     PutJoint(model, 300, 100);   // no member here
     PutJoint(model, 220, 300, SupportHorizontalRoller);
-    PutMember(model, 1, 3, FixityPP);
+    PutMember(model, 1, 3, {.fixity = FixityPP});
     EXPECT_EQ(RunAnalysis(model, workspace).message, "There are no load vectors on the structure!");
     EXPECT_EQ(model.JointCount, 2);
     EXPECT_EQ(model.MemberTable[1].fixity, FixityFF);   // glued at the hinge and at the roller
@@ -94,10 +94,10 @@ TEST(RunAnalysis, MechanismOutcomes) {
     PutJoint(frame, 220, 300, SupportHorizontalRoller);
     PutJoint(frame, 100, 200);
     PutJoint(frame, 220, 200);
-    PutMember(frame, 1, 2, FixityPP);
-    PutMember(frame, 3, 4, FixityPP);
-    PutMember(frame, 1, 3, FixityPP);
-    PutMember(frame, 2, 4, FixityPP);
+    PutMember(frame, 1, 2, {.fixity = FixityPP});
+    PutMember(frame, 3, 4, {.fixity = FixityPP});
+    PutMember(frame, 1, 3, {.fixity = FixityPP});
+    PutMember(frame, 2, 4, {.fixity = FixityPP});
     PutLoad(frame, 3, 0.1f, 0);
     const AnalysisResult unstable = RunAnalysis(frame, workspace);
     EXPECT_EQ(unstable.outcome, AnalysisOutcome::Unstable);

@@ -55,7 +55,7 @@ TEST(FrameSolver, HingeToRollerBarCarriesOnlyAxialForce) {
         Model model = PlainLoadModel();
         PutJoint(model, 100, 300, SupportHinge);
         PutJoint(model, 220, 300, SupportHorizontalRoller);
-        PutMember(model, 1, 2, fixity);
+        PutMember(model, 1, 2, {.fixity = fixity});
         PutLoad(model, 2, 0.5f, 0);
         ASSERT_EQ(Solve(model), 1);
         const EndForces &f = model.EndForceTable[1];
@@ -77,8 +77,8 @@ TEST(FrameSolver, TwoBarTrussFollowsStatics) {
         PutJoint(model, 100, 300, left);
         PutJoint(model, 260, 300, SupportHinge);
         PutJoint(model, 180, 240);
-        PutMember(model, 1, 3, FixityPP);
-        PutMember(model, 3, 2, FixityPP);
+        PutMember(model, 1, 3, {.fixity = FixityPP});
+        PutMember(model, 3, 2, {.fixity = FixityPP});
         PutLoad(model, 3, 0, -1.2f);
         ASSERT_EQ(Solve(model), 1);
         for (int m = 1; m <= 2; ++m) {
@@ -106,7 +106,7 @@ TEST(FrameSolver, PinnedPrattTrussFollowsStatics) {
         {t1, b2, diagonal}, {t3, b2, diagonal},                            // diagonals
         {b1, t1, 0.0}, {b2, t2, 0.0}, {b3, t3, 0.0},                       // verticals
     };
-    for (const auto &bar : bars) PutMember(model, bar.s, bar.e, FixityPP);
+    for (const auto &bar : bars) PutMember(model, bar.s, bar.e, {.fixity = FixityPP});
     PutLoad(model, b2, 0, -1.0f);
     ASSERT_EQ(Solve(model), 1);
     for (int m = 1; m <= model.MemberCount; ++m) {
@@ -220,11 +220,11 @@ TEST(FrameSolver, MechanismsAreFoundSingularOrMovingTooFar) {
         PutJoint(model, 220, 300, SupportHorizontalRoller);
         PutJoint(model, topLeftX, 200);
         PutJoint(model, topRightX, 200);
-        PutMember(model, 1, 2, FixityPP);
-        if (chordsFirst) PutMember(model, 3, 4, FixityPP);
-        PutMember(model, 1, 3, FixityPP);
-        PutMember(model, 2, 4, FixityPP);
-        if (!chordsFirst) PutMember(model, 3, 4, FixityPP);
+        PutMember(model, 1, 2, {.fixity = FixityPP});
+        if (chordsFirst) PutMember(model, 3, 4, {.fixity = FixityPP});
+        PutMember(model, 1, 3, {.fixity = FixityPP});
+        PutMember(model, 2, 4, {.fixity = FixityPP});
+        if (!chordsFirst) PutMember(model, 3, 4, {.fixity = FixityPP});
         PutLoad(model, 3, 0.1f, 0);
         return model;
     };
@@ -253,7 +253,7 @@ TEST(FrameSolver, MechanismThatTheLoadDoesNotMoveIsUnstable) {
     for (bool braced : {false, true}) {
         SCOPED_TRACE(braced);
         Model model = UnbracedSquare(0, -1.0f);
-        if (braced) PutMember(model, 1, 4, FixityPP);
+        if (braced) PutMember(model, 1, 4, {.fixity = FixityPP});
         SolverWorkspace workspace;
         EXPECT_EQ(Solve(model, workspace), braced ? 1 : 0);
         EXPECT_EQ(model.Unstable, braced ? 0 : 1);

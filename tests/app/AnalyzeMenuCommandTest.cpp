@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "analysis/AnalysisFixtures.h"
 #include "app/App.h"
 #include "app/Commands.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 
 TEST(AnalyzeMenuCommand, ClearsTheModeMarksAndOffersTheResultsOfAFailedRun) {
     RecordingPlatform platform;

@@ -8,8 +8,8 @@
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/Mouse.h"
-#include "model/TestModels.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 
 namespace {

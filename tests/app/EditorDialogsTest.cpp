@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "app/EditorDialogs.h"
-#include "model/TestModels.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(DialogTest, MemberPropertiesInSiShowCentimetresAndStoreInches) {
 TEST_F(DialogTest, MemberPropertiesInEnglishWithADoubleMemberAndTheCap) {
     int16_t a = PutJoint(app->model, 100, 300);
     int16_t b = PutJoint(app->model, 160, 220);
-    int16_t m = PutMember(app->model, a, b, 260, 1, 3);
+    int16_t m = PutMember(app->model, a, b, {.materialId = 260, .fixity = 3, .isDouble = 1});
     settings.SavedFlag = 1;
     settings.ResultsValid = 1;
     OpenMemberPropertiesDialog(*app, m);

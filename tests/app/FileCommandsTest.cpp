@@ -8,9 +8,10 @@
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/FileCommands.h"
-#include "app/Shell.h"
-#include "model/TestModels.h"
+#include "app/SavePrompt.h"
+#include "app/Startup.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -25,9 +26,8 @@ struct FileCommandTest : ::testing::Test {
 
     // A joint and a member drawn since the last save.
     void EditStructure() {
-        int16_t a = PutJoint(app->model, 67, 370, 159), b = PutJoint(app->model, 187, 370, 160);
-        app->model.JointTable[a].restrainX = app->model.JointTable[a].restrainY = 1;
-        app->model.JointTable[b].restrainY = 1;
+        int16_t a = PutJoint(app->model, 67, 370, SupportHinge);
+        int16_t b = PutJoint(app->model, 187, 370, SupportHorizontalRoller);
         PutMember(app->model, a, b);
         MarkStructureChanged(settings);
     }

@@ -6,7 +6,7 @@
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/EditorDialogs.h"
-#include "app/Shell.h"
+#include "app/TimerTick.h"
 #include "model/Editing.h"
 #include "support/TestSupport.h"
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "analysis/AnalysisFixtures.h"
 #include "app/App.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
@@ -13,6 +12,7 @@
 #include "io/PrintJob.h"
 #include "model/Removal.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 

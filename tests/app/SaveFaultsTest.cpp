@@ -16,7 +16,7 @@
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
-#include "app/Shell.h"
+#include "app/Startup.h"
 #include "io/StructureFile.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "support/TestSupport.h"

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "analysis/AnalysisFixtures.h"
 #include "app/App.h"
 #include "app/Commands.h"
 #include "model/MemberGeometry.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 

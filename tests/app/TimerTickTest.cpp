@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Shell.h"
-#include "model/TestModels.h"
+#include "app/TimerTick.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 

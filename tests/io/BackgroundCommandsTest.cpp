@@ -7,7 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
-#include "app/Shell.h"
+#include "app/TimerTick.h"
 #include "io/BackgroundImage.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "support/TestSupport.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "TestModels.h"
 #include "model/CutList.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ Model HorizontalMembers(const std::vector<PieceSpec> &pieces, int16_t materialId
     Model model;
     int y = 10;
     for (const PieceSpec &piece : pieces) {
-        PutMemberBetween(model, 10, y, 10 + piece.pixels, y, materialId, piece.isDouble);
+        PutMemberBetween(model, 10, y, 10 + piece.pixels, y, {.materialId = materialId, .isDouble = piece.isDouble});
         y += 20;
     }
     return model;
@@ -120,9 +120,9 @@ TEST(CutList, CutLengthsAreBetweenJointCentresRoundedToTheUnit) {
 
 TEST(CutList, SectionsComeInBillOfMaterialsOrderWithTheirOwnSticks) {
     Model model;
-    PutMemberBetween(model, 10, 10, 410, 10, 136);   // BAS4D1, legend 12: 10 in
-    PutMemberBetween(model, 10, 30, 250, 30, 260);   // BAL4D1, legend 1: 6 in
-    PutMemberBetween(model, 10, 50, 410, 50, 136);
+    PutMemberBetween(model, 10, 10, 410, 10, {.materialId = 136});   // BAS4D1, legend 12: 10 in
+    PutMemberBetween(model, 10, 30, 250, 30, {.materialId = 260});   // BAL4D1, legend 1: 6 in
+    PutMemberBetween(model, 10, 50, 410, 50, {.materialId = 136});
     const CutList list = ComputeCutList(model, 12, 0);
     ASSERT_EQ(list.sections.size(), 2u);
     EXPECT_EQ(list.sections[0].legendNumber, 1);

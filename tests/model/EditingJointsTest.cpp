@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "RecordingEditorHost.h"
-#include "TestModels.h"
 #include "model/Editing.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "RecordingEditorHost.h"
-#include "TestModels.h"
 #include "model/Editing.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST(RemoveDuplicateMembers, OfThreeBetweenTheSameJointsTheNewestStays) {
     for (int x : {100, 200, 300, 400, 500}) PutJoint(model, x, 200);
     const int16_t ends[7][2] = {{2, 3}, {1, 2}, {3, 4}, {4, 5}, {2, 1}, {1, 3}, {1, 2}};
     const int16_t ids[7] = {260, 261, 257, 296, 297, 298, 265};
-    for (int i = 0; i < 7; ++i) PutMember(model, ends[i][0], ends[i][1], ids[i]);
+    for (int i = 0; i < 7; ++i) PutMember(model, ends[i][0], ends[i][1], {.materialId = ids[i]});
     RemoveDuplicateMembers(model, host);
     ASSERT_EQ(model.MemberCount, 5);
     const char *names[5] = {"BAL4D1", "BAL4D3", "BAL6D1", "BAL6D3", "BAL8D1"};

@@ -5,8 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "TestModels.h"
 #include "model/Materials.h"
+#include "model/MemberGeometry.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(AssignMaterial, UnknownIdChangesNoSectionFieldButStillDoubles) {
 
 TEST(AssignMaterial, RetypedDoubleMemberWeighsTwiceTheSingle) {
     Model model;
-    const int16_t m = PutMemberBetween(model, 100, 200, 180, 200, 260, 1);
+    const int16_t m = PutMemberBetween(model, 100, 200, 180, 200, {.materialId = 260, .isDouble = 1});
     DeriveMember(model, m);   // derived twice: still doubled once
     EXPECT_NEAR(model.MemberTable[m].weight, 2 * 2 * 0.015625 * 0.006944, 1e-9);
 }

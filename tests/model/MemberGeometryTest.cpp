@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "TestModels.h"
 #include "model/MemberGeometry.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(OrderMemberEnds, StartIsLeftOrLowerAndAngleIsTheInclination) {
         Model model;
         const int16_t a = PutJoint(model, c.x1, c.y1);
         const int16_t b = PutJoint(model, c.x2, c.y2);
-        const int16_t m = PutMember(model, a, b, 260, 0, FixityPF);
+        const int16_t m = PutMember(model, a, b, {.materialId = 260, .fixity = FixityPF, .isDouble = 0});
         const Member &member = model.MemberTable[m];
         EXPECT_EQ(member.startJoint, c.swapped ? b : a);
         EXPECT_EQ(member.endJoint, c.swapped ? a : b);
@@ -78,7 +78,7 @@ TEST(ComputeMemberGeometry, WeightAndEffectiveLengthOfAnEightyPixelMember) {
         Model model;
         model.settings.EnglishUnits = c.englishUnits;
         model.settings.DrawingSizeFactor = c.factor;
-        const int16_t m = PutMemberBetween(model, 100, 200, 180, 200, 260, c.isDouble);
+        const int16_t m = PutMemberBetween(model, 100, 200, 180, 200, {.materialId = 260, .isDouble = c.isDouble});
         EXPECT_NEAR(model.MemberTable[m].weight, c.weight, 1e-9);
         EXPECT_NEAR(model.MemberTable[m].effectiveLength, c.effectiveLength, 1e-6);
     }
@@ -119,7 +119,7 @@ TEST(ComputeMemberOutline, CornersCountedByHand) {
         SCOPED_TRACE(c.what);
         Model model;
         model.settings.DrawingSizeFactor = c.factor;
-        const int16_t m = PutMemberBetween(model, c.x1, c.y1, c.x2, c.y2, c.materialId);
+        const int16_t m = PutMemberBetween(model, c.x1, c.y1, c.x2, c.y2, {.materialId = c.materialId});
         const Member &member = model.MemberTable[m];
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);

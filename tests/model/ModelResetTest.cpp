@@ -1,8 +1,8 @@
 // Emptying the structure and clearing results over the whole room of every table.
 #include <gtest/gtest.h>
 
-#include "TestModels.h"
 #include "model/ModelReset.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Removing joints and members with the renumbering of the later ones.
 #include <gtest/gtest.h>
 
-#include "TestModels.h"
 #include "model/Removal.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ TEST(RemoveJoint, RenumbersLaterJointsAndMembersKeepingLoadsAndSupports) {
     model.LoadTable[4].fx = 1.0f;
     PutMember(model, 1, 2);
     PutMember(model, 2, 3);
-    PutMember(model, 3, 4, 265);
-    PutMember(model, 1, 4, 296);
+    PutMember(model, 3, 4, {.materialId = 265});
+    PutMember(model, 1, 4, {.materialId = 296});
 
     RemoveJoint(model, 2);
 
@@ -45,8 +45,8 @@ TEST(RemoveMember, MovesLaterMembersDownAndEmptiesTheLastEntry) {
     Model model;
     for (int x : {100, 200, 300, 400}) PutJoint(model, x, 200);
     PutMember(model, 1, 2);
-    PutMember(model, 2, 3, 261);
-    PutMember(model, 3, 4, 257);
+    PutMember(model, 2, 3, {.materialId = 261});
+    PutMember(model, 3, 4, {.materialId = 257});
     RemoveMember(model, 1);
     ASSERT_EQ(model.MemberCount, 2);
     EXPECT_STREQ(model.MemberTable[1].materialName, "BAL4D2");

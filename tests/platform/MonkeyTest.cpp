@@ -23,7 +23,7 @@
 #include "QtTestSupport.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
-#include "app/Shell.h"
+#include "app/Startup.h"
 #include "model/Materials.h"
 #include "model/MemberGeometry.h"
 #include "platform/headless/RecordingPrintSurface.h"

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/Shell.h"
+#include "app/Startup.h"
 
 void EnsureQtApplication() {
     static int argc = 1;

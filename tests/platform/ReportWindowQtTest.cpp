@@ -22,7 +22,6 @@
 #include <cstdio>
 
 #include "QtTestSupport.h"
-#include "analysis/AnalysisFixtures.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
@@ -35,6 +34,7 @@
 #include "platform/qt/ReportWindowWidgets.h"
 #include "render/Glyphs.h"
 #include "support/ImageMagick.h"
+#include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -73,12 +73,12 @@ TEST(GoldenPictures, SizesAndUnits) {
         const Model truss = PrattTruss();
         // The same joints drawn at this size: the outlines follow the size factor.
         for (int16_t j = 1; j <= truss.JointCount; ++j) {
-            AddJoint(model, truss.JointTable[j].x, truss.JointTable[j].y, truss.JointTable[j].support);
+            PutJoint(model, truss.JointTable[j].x, truss.JointTable[j].y, truss.JointTable[j].support);
             model.LoadTable[j] = truss.LoadTable[j];
         }
         for (int16_t m = 1; m <= truss.MemberCount; ++m) {
             const Member &member = truss.MemberTable[m];
-            AddMember(model, member.startJoint, member.endJoint, member.materialId, member.fixity, member.isDouble);
+            PutMember(model, member.startJoint, member.endJoint, {.materialId = member.materialId, .fixity = member.fixity, .isDouble = member.isDouble});
         }
         Drawing drawing;
         RecordingPlatform platform;

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "support/TestSupport.h"
-#include "model/MemberGeometry.h"
 #include "render/PngFile.h"
+#include "support/StructureBuilder.h"
+#include "support/TestSupport.h"
 
 Settings SizeSettings(int16_t code) {
     Settings settings;
@@ -18,39 +18,18 @@ Settings SizeSettings(int16_t code) {
     return settings;
 }
 
-int16_t AddJoint(Model &model, int x, int y, int16_t support) {
-    const int16_t n = ++model.JointCount;
-    Joint &joint = model.JointTable[n];
-    joint.x = static_cast<int16_t>(x);
-    joint.y = static_cast<int16_t>(y);
-    joint.support = support;
-    return n;
-}
-
-int16_t AddMember(Model &model, int16_t start, int16_t end, int16_t materialId, int16_t fixity, int16_t isDouble) {
-    const int16_t n = ++model.MemberCount;
-    Member &member = model.MemberTable[n];
-    member.startJoint = start;
-    member.endJoint = end;
-    member.materialId = materialId;
-    member.fixity = fixity;
-    member.isDouble = isDouble;
-    DeriveMember(model, n);
-    return n;
-}
-
 Model PrattTruss() {
     Model model;
     int16_t bottom[7], top[7];
-    for (int i = 0; i < 7; ++i) bottom[i] = AddJoint(model, 107 + 70 * i, 330, i == 0 ? SupportHinge : i == 6 ? SupportHorizontalRoller : SupportNone);
-    for (int i = 1; i < 6; ++i) top[i] = AddJoint(model, 107 + 70 * i, 190);
-    for (int i = 0; i < 6; ++i) AddMember(model, bottom[i], bottom[i + 1], 265);
-    for (int i = 1; i < 5; ++i) AddMember(model, top[i], top[i + 1], 296);
-    AddMember(model, bottom[0], top[1], 296);
-    AddMember(model, top[5], bottom[6], 296);
-    for (int i = 1; i < 6; ++i) AddMember(model, bottom[i], top[i], 262, FixityPP);
-    for (int i = 1; i < 3; ++i) AddMember(model, top[i], bottom[i + 1], 260, FixityPF, 1);
-    for (int i = 3; i < 5; ++i) AddMember(model, bottom[i], top[i + 1], 260, FixityFP, 1);
+    for (int i = 0; i < 7; ++i) bottom[i] = PutJoint(model, 107 + 70 * i, 330, i == 0 ? SupportHinge : i == 6 ? SupportHorizontalRoller : SupportNone);
+    for (int i = 1; i < 6; ++i) top[i] = PutJoint(model, 107 + 70 * i, 190);
+    for (int i = 0; i < 6; ++i) PutMember(model, bottom[i], bottom[i + 1], {.materialId = 265});
+    for (int i = 1; i < 5; ++i) PutMember(model, top[i], top[i + 1], {.materialId = 296});
+    PutMember(model, bottom[0], top[1], {.materialId = 296});
+    PutMember(model, top[5], bottom[6], {.materialId = 296});
+    for (int i = 1; i < 6; ++i) PutMember(model, bottom[i], top[i], {.materialId = 262, .fixity = FixityPP});
+    for (int i = 1; i < 3; ++i) PutMember(model, top[i], bottom[i + 1], {.materialId = 260, .fixity = FixityPF, .isDouble = 1});
+    for (int i = 3; i < 5; ++i) PutMember(model, bottom[i], top[i + 1], {.materialId = 260, .fixity = FixityFP, .isDouble = 1});
     model.LoadTable[bottom[2]].fy = -2.5f;
     model.LoadTable[bottom[4]].fy = -2.5f;
     model.LoadTable[top[1]].fx = 1.0f;

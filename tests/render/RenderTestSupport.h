@@ -1,4 +1,4 @@
-// Structures built for the drawing tests, and the comparison with golden pictures.
+// The drawing sizes and the Pratt truss of the drawing tests, and the comparison with golden pictures.
 #pragma once
 
 #include <cstdint>
@@ -6,14 +6,11 @@
 
 #include "model/Model.h"
 #include "render/Image.h"
+#include "support/StructureBuilder.h"
 
 // The settings the New command gives a drawing size: 117, 118 (English), 156, 157 (SI).
 Settings SizeSettings(int16_t code);
 
-int16_t AddJoint(Model &model, int x, int y, int16_t support = SupportNone);
-// A member of the given section between two joints, derived as the editor derives it.
-int16_t AddMember(Model &model, int16_t start, int16_t end, int16_t materialId = 260, int16_t fixity = FixityFF,
-                  int16_t isDouble = 0);
 // A six-panel Pratt truss on a hinge and a roller with two downward loads and one sideways.
 Model PrattTruss();
 

@@ -31,7 +31,7 @@ Rect InkedBox(const Image &image) {
 // One joint displayed at (worldX, worldY).
 Model OneJoint(int16_t support, float worldX, float worldY) {
     Model model;
-    const int16_t j = AddJoint(model, 300, 200, support);
+    const int16_t j = PutJoint(model, 300, 200, support);
     model.JointTable[j].worldX = worldX;
     model.JointTable[j].worldY = worldY;
     return model;
@@ -51,13 +51,13 @@ void SetRestraints(Model &model) {
 Model Portal() {
     Model model;
     model.settings.CalculateMaximum = 1;
-    const int16_t a = AddJoint(model, 187, 370, SupportFixed);
-    const int16_t b = AddJoint(model, 187, 170);
-    const int16_t c = AddJoint(model, 467, 170);
-    const int16_t d = AddJoint(model, 467, 370, SupportFixed);
-    AddMember(model, a, b, 262);
-    AddMember(model, b, c, 262);
-    AddMember(model, c, d, 262);
+    const int16_t a = PutJoint(model, 187, 370, SupportFixed);
+    const int16_t b = PutJoint(model, 187, 170);
+    const int16_t c = PutJoint(model, 467, 170);
+    const int16_t d = PutJoint(model, 467, 370, SupportFixed);
+    PutMember(model, a, b, {.materialId = 262});
+    PutMember(model, b, c, {.materialId = 262});
+    PutMember(model, c, d, {.materialId = 262});
     model.LoadTable[b].fy = -1.0f;
     model.LoadTable[c].fy = -1.0f;
     model.LoadTable[b].fx = 0.5f;

@@ -37,7 +37,7 @@ TEST(DrawStructure, EachSupportGlyphSitsOnItsAnchor) {
     for (const Case &c : cases) {
         SCOPED_TRACE(GlyphResourceName(c.glyph));
         Model model;
-        AddJoint(model, 100, 200, c.support);
+        PutJoint(model, 100, 200, c.support);
         Drawing drawing;
         DrawStructure(drawing, model);
         // On white the masked glyph leaves exactly its plain picture.
@@ -47,7 +47,7 @@ TEST(DrawStructure, EachSupportGlyphSitsOnItsAnchor) {
 
 TEST(DrawStructure, UnknownSupportCodeDrawsNoMarker) {
     Model model;
-    AddJoint(model, 100, 200, 0);
+    PutJoint(model, 100, 200, 0);
     Drawing drawing;
     DrawStructure(drawing, model);
     EXPECT_EQ(CountPixels(drawing.BackBuffer, WholeBufferClip, WhitePixel), BackBufferWidth * BackBufferHeight);
@@ -68,7 +68,7 @@ TEST(DrawLoads, ArrowsUseTheirCellsAndCornersForEveryDirection) {
     for (const Case &c : cases) {
         SCOPED_TRACE(GlyphResourceName(c.glyph));
         Model model;
-        const int16_t j = AddJoint(model, 200, 200, 0);
+        const int16_t j = PutJoint(model, 200, 200, 0);
         model.LoadTable[j].fx = c.fx;
         model.LoadTable[j].fy = c.fy;
         Drawing drawing;
@@ -82,7 +82,7 @@ TEST(DrawLoads, ArrowsUseTheirCellsAndCornersForEveryDirection) {
 
 TEST(DrawLoadArrow, DrawsTheArrowOfTheDirectionWhateverTheLoadThenShowsIt) {
     Model model;
-    AddJoint(model, 200, 200, 0);   // no load held
+    PutJoint(model, 200, 200, 0);   // no load held
     Drawing drawing;
     RecordingPlatform platform;
     DrawLoadArrow(drawing, model, platform, 1, LoadDirection::Left);
@@ -92,7 +92,7 @@ TEST(DrawLoadArrow, DrawsTheArrowOfTheDirectionWhateverTheLoadThenShowsIt) {
 
 TEST(DrawLoads, JointWithDownAndLeftLoadsShowsBothArrowsAndBothValues) {
     Model model;
-    const int16_t j = AddJoint(model, 300, 200);
+    const int16_t j = PutJoint(model, 300, 200);
     model.LoadTable[j].fy = -2.5f;
     model.LoadTable[j].fx = -12.25f;
     Drawing drawing;
@@ -129,9 +129,9 @@ TEST(MemberFillColour, BrokenThenStressThenSectionColour) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.ratio << " broken " << c.broken << " stress " << c.stress << " valid " << c.valid);
         Model model;
-        AddJoint(model, 100, 200);
-        AddJoint(model, 200, 200);
-        const int16_t m = AddMember(model, 1, 2, 260);
+        PutJoint(model, 100, 200);
+        PutJoint(model, 200, 200);
+        const int16_t m = PutMember(model, 1, 2, {.materialId = 260});
         model.MemberTable[m].ratio = c.ratio;
         model.MemberTable[m].stressColour = PaletteRgb(0, 0, 224);
         model.settings.ShowBrokenMembers = c.broken;
@@ -149,13 +149,13 @@ TEST(DrawTriangles, BracedSquarePanelShowsTwoTrianglesUnbracedNone) {
     for (bool braced : {true, false}) {
         SCOPED_TRACE(braced);
         Model model;
-        const int16_t a = AddJoint(model, 100, 300), b = AddJoint(model, 200, 300);
-        const int16_t c = AddJoint(model, 200, 200), d = AddJoint(model, 100, 200);
-        AddMember(model, a, b);
-        AddMember(model, b, c);
-        AddMember(model, c, d);
-        AddMember(model, d, a);
-        if (braced) AddMember(model, a, c);
+        const int16_t a = PutJoint(model, 100, 300), b = PutJoint(model, 200, 300);
+        const int16_t c = PutJoint(model, 200, 200), d = PutJoint(model, 100, 200);
+        PutMember(model, a, b);
+        PutMember(model, b, c);
+        PutMember(model, c, d);
+        PutMember(model, d, a);
+        if (braced) PutMember(model, a, c);
         model.settings.ShowTriangles = 1;
         Drawing drawing;
         DrawStructure(drawing, model);
@@ -170,9 +170,9 @@ TEST(DrawFixityMarks, VerticalMemberMarkersSitEightPixelsFromEachJoint) {
     for (int16_t fixity : {FixityFF, FixityPF, FixityFP, FixityPP}) {
         SCOPED_TRACE(fixity);
         Model model;
-        AddJoint(model, 100, 200);   // upper
-        AddJoint(model, 100, 300);   // lower: becomes the start
-        const int16_t m = AddMember(model, 1, 2, 260, fixity);
+        PutJoint(model, 100, 200);   // upper
+        PutJoint(model, 100, 300);   // lower: becomes the start
+        const int16_t m = PutMember(model, 1, 2, {.materialId = 260, .fixity = fixity});
         const FixityMarkCentres centres = FixityMarkPositions(model, m);
         EXPECT_EQ(centres.start, (CanvasPoint{100, 292}));
         EXPECT_EQ(centres.end, (CanvasPoint{100, 208}));
@@ -192,11 +192,11 @@ TEST(DrawFixityMarks, VerticalMemberMarkersSitEightPixelsFromEachJoint) {
 TEST(DrawFixityMarks, MarkersOfSlopedMembersLieOnTheMember) {
     // 3-4-5 members: k = 8 cos(0.75) = 5.853 for the shallow one, 8 cos(0.75) for the steep one too.
     Model model;
-    AddJoint(model, 100, 300);
-    AddJoint(model, 180, 240);   // dx 80, dy -60
-    AddJoint(model, 160, 220);   // dx 60, dy -80
-    const int16_t shallow = AddMember(model, 1, 2, 260, FixityPP);
-    const int16_t steep = AddMember(model, 1, 3, 260, FixityPP);
+    PutJoint(model, 100, 300);
+    PutJoint(model, 180, 240);   // dx 80, dy -60
+    PutJoint(model, 160, 220);   // dx 60, dy -80
+    const int16_t shallow = PutMember(model, 1, 2, {.materialId = 260, .fixity = FixityPP});
+    const int16_t steep = PutMember(model, 1, 3, {.materialId = 260, .fixity = FixityPP});
     FixityMarkCentres c = FixityMarkPositions(model, shallow);
     EXPECT_EQ(c.start, (CanvasPoint{105, 295}));   // 100 + 5.853, 300 - 4.39
     EXPECT_EQ(c.end, (CanvasPoint{174, 244}));     // 180 - 5.853, 240 + 4.39
@@ -209,9 +209,9 @@ TEST(DrawMemberNumbers, WrittenFourPixelsFurtherLeftFromAHundredMembers) {
     for (int members : {99, 100}) {
         SCOPED_TRACE(members);
         Model model;
-        AddJoint(model, 100, 200);
-        AddJoint(model, 200, 200);
-        for (int i = 0; i < members; ++i) AddMember(model, 1, 2);
+        PutJoint(model, 100, 200);
+        PutJoint(model, 200, 200);
+        for (int i = 0; i < members; ++i) PutMember(model, 1, 2);
         Drawing drawing, expected;
         RecordingPlatform platform;
         DrawMemberNumbers(drawing, model, platform);
@@ -224,7 +224,7 @@ TEST(DrawMemberNumbers, WrittenFourPixelsFurtherLeftFromAHundredMembers) {
 
 TEST(DrawJointNumbers, GoOnTheWindowOnlyAndVanishAtTheNextCopy) {
     Model model;
-    AddJoint(model, 100, 200);
+    PutJoint(model, 100, 200);
     Drawing drawing;
     RecordingPlatform platform;
     DrawJointNumbers(drawing, model, platform);
@@ -236,11 +236,11 @@ TEST(DrawJointNumbers, GoOnTheWindowOnlyAndVanishAtTheNextCopy) {
 
 TEST(DrawMaterialLabels, LegendAndSectionNumbersOnCyanForDoubleMembers) {
     Model model;
-    AddJoint(model, 100, 300);
-    AddJoint(model, 200, 300);
-    AddJoint(model, 300, 300);
-    AddMember(model, 1, 2, 136);          // BAS4D1, legend 12
-    AddMember(model, 2, 3, 260, 0, 1);    // BAL4D1 doubled
+    PutJoint(model, 100, 300);
+    PutJoint(model, 200, 300);
+    PutJoint(model, 300, 300);
+    PutMember(model, 1, 2, {.materialId = 136});          // BAS4D1, legend 12
+    PutMember(model, 2, 3, {.materialId = 260, .fixity = 0, .isDouble = 1});    // BAL4D1 doubled
     Drawing drawing, expected;
     RecordingPlatform platform;
     DrawMaterialLabels(drawing, model, platform);
@@ -258,7 +258,7 @@ TEST(DrawMaterialLabels, LegendAndSectionNumbersOnCyanForDoubleMembers) {
 
 TEST(DrawStructure, JointOnTheRightAndBottomBoundIsHalfClipped) {
     Model model;
-    AddJoint(model, 627, 410);
+    PutJoint(model, 627, 410);
     Drawing drawing;
     DrawStructure(drawing, model);
     // Only the top-left quarter of the 5 x 5 dot lies in columns ..626 and rows ..409.

@@ -2,7 +2,7 @@
 // command is there to say where printing is found instead of being an unknown word.
 #include <iostream>
 
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 
 void AddPrintCommand(CLI::App &app) {
     CLI::App *command = app.add_subcommand("print", "Not in this build: print from the page, or use the desktop build's companion");

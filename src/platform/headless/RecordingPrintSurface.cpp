@@ -1,4 +1,4 @@
-// The recording print device.
+// The recording print device: every call kept in order, the chosen one failing.
 #include "platform/headless/RecordingPrintSurface.h"
 
 std::vector<PrintCall> PrintRecord::Calls(PrintCall::Kind kind) const {

@@ -1,4 +1,4 @@
-// The PDF print device.
+// Printing to a PDF file on Qt Gui alone: pages made in memory, written whole at the end.
 #include "platform/pdf/PdfPrintSurface.h"
 
 #include <QBuffer>

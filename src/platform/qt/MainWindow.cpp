@@ -1,4 +1,4 @@
-// The main window of the program.
+// The main window: menus, canvas, tick, report windows and dialogs kept in step with the core.
 #include "platform/qt/MainWindow.h"
 
 #include <QCloseEvent>
@@ -10,7 +10,8 @@
 
 #include "app/App.h"
 #include "app/Commands.h"
-#include "app/Shell.h"
+#include "app/SavePrompt.h"
+#include "app/TimerTick.h"
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
 #include "platform/qt/ProgramIcon.h"

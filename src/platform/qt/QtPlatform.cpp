@@ -1,4 +1,4 @@
-// The platform interface on Qt 6.
+// The platform interface on Qt 6: messages, file dialogs, cursors, clock, waves, printing.
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-// The report windows.
+// The data and results windows on Qt: their size, fixed-pitch text, menu and close button.
 #include "platform/qt/ReportWindowWidgets.h"
 
 #include <QCloseEvent>

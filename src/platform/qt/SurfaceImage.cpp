@@ -1,4 +1,4 @@
-// Core pixels are 0x00RRGGBB, the layout of QImage::Format_RGB32 without its opaque top byte.
+// Core images as Qt images: 0x00RRGGBB pixels become opaque QImage::Format_RGB32 ones.
 #include "platform/qt/SurfaceImage.h"
 
 QImage SurfaceImage(const Image &image) {

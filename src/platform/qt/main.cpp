@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/FileCommands.h"
-#include "app/Shell.h"
+#include "app/Startup.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/ProgramIcon.h"

@@ -14,7 +14,7 @@
 #include "analysis/AnalysisRun.h"
 #include "analysis/FrameSolver.h"
 #include "cli/AnalysisOutput.h"
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "cli/LocalTime.h"
 #include "io/ResultsReport.h"
 #include "io/RulesFile.h"

@@ -1,5 +1,5 @@
 // The values the results report reads, computed again from the members as they stand.
-#include "analysis/ResultsRefresh.h"
+#include "analysis/ReportValues.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "analysis/StrengthEvaluation.h"
 #include "model/Totals.h"
 
-void RefreshAnalysisValues(Model &model) {
+void ComputeReportValues(Model &model) {
     for (int16_t m = 1; m <= model.MemberCount; ++m) ComputeCapacities(model, m);
     EvaluateStrength(model);
 

@@ -7,4 +7,4 @@
 // sines from the joints' analysis coordinates, and the material totals. The coordinates
 // are worked out on a copy: the joints' worldX and worldY stay as they are, since during a
 // result display they hold the displayed positions the pointer picks joints by.
-void RefreshAnalysisValues(Model &model);
+void ComputeReportValues(Model &model);
