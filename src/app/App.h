@@ -8,6 +8,7 @@
 #include "app/FileState.h"
 #include "app/MenuState.h"
 #include "app/ReportWindows.h"
+#include "app/UndoHistory.h"
 #include "io/AtomicFile.h"
 #include "model/Model.h"
 #include "platform/Platform.h"
@@ -26,6 +27,7 @@ struct App {
     MenuState menus;
     EditorDialogs dialogs;
     ReportWindows reports;
+    UndoHistory history;
     FileCalls *fileCalls = &SystemFileCalls();   // what saves and exports write through
 
     // Above 0 while a command, the tick or a mouse handler runs: the window then takes no input,

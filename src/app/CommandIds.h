@@ -22,6 +22,10 @@ constexpr int16_t CmdExportDxf = 102;
 constexpr int16_t CmdExportJpg = 316;
 constexpr int16_t CmdExit = 1007;
 
+// Edit
+constexpr int16_t CmdUndo = 1020;
+constexpr int16_t CmdRedo = 1021;
+
 // Display
 constexpr int16_t CmdRefreshWindow = 4001;
 constexpr int16_t CmdRepositionWindow = 113;

@@ -14,6 +14,7 @@
 #include "app/SavePrompt.h"
 #include "app/TemplateCommand.h"
 #include "model/Materials.h"
+#include "app/UndoHistory.h"
 #include "model/ModelReset.h"
 #include "model/Totals.h"
 #include "render/Layers.h"
@@ -171,6 +172,7 @@ void NewStructure(App &app, const DrawingSize &size) {
     settings.ResultsValid = 0;
     settings.DisplacementsValid = 0;
     FullRedraw(app);
+    StartHistory(app);
 }
 
 void WithWaitCursor(App &app, void (*step)(App &)) {
@@ -277,10 +279,14 @@ void PerformCommand(App &app, int16_t id) {
 
 void RunCommand(App &app, int16_t id) {
     BusyScope busy(app);
+    if (id == CmdUndo) return UndoStep(app);
+    if (id == CmdRedo) return RedoStep(app);
     CancelPendingMember(app);
     PerformCommand(app, id);
     // Mode commands, New, Open, Analyze and the language bars change the mode or the bar shown.
     ShowModeMarks(app);
+    // A command that changed what the file stores is a step; New and Open start a history.
+    RecordStructureChange(app, StepKind::Command, id);
 }
 
 void MarkResultsAvailable(App &app) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/App.h"
+#include "app/UndoHistory.h"
 #include "app/Redraw.h"
 #include "io/NumberText.h"
 #include "model/MemberGeometry.h"
@@ -66,7 +67,7 @@ void OpenLoadMagnitudeDialog(App &app) {
     ++app.dialogs.revision;
 }
 
-void LoadMagnitudeDialogOk(App &app, EditorDialogKind kind, const std::string &text) {
+static void ApplyLoadMagnitude(App &app, EditorDialogKind kind, const std::string &text) {
     LoadMagnitudeDialog &dialog = DialogOf(app, kind);
     if (!dialog.open) return;
     float value = ReadDialogNumber(text);
@@ -121,7 +122,7 @@ void CloseMemberProperties(App &app) {
 }
 }  // namespace
 
-void MemberPropertiesDialogOk(App &app, const std::string &text) {
+static void ApplyMemberProperties(App &app, const std::string &text) {
     MemberPropertiesDialog &dialog = app.dialogs.members;
     if (!dialog.open) return;
     float value = ReadDialogNumber(text);
@@ -154,4 +155,15 @@ void MemberPropertiesDialogOk(App &app, const std::string &text) {
 void MemberPropertiesDialogCancel(App &app) {
     if (!app.dialogs.members.open) return;
     CloseMemberProperties(app);
+}
+
+// An OK that changed what the file stores is one undo step.
+void LoadMagnitudeDialogOk(App &app, EditorDialogKind kind, const std::string &text) {
+    ApplyLoadMagnitude(app, kind, text);
+    RecordStructureChange(app, StepKind::Load);
+}
+
+void MemberPropertiesDialogOk(App &app, const std::string &text) {
+    ApplyMemberProperties(app, text);
+    RecordStructureChange(app, StepKind::MemberProperties);
 }

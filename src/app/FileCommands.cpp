@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/App.h"
+#include "app/UndoHistory.h"
 #include "app/Redraw.h"
 #include "io/DxfExport.h"
 #include "io/FileExtension.h"
@@ -55,6 +56,7 @@ int16_t OpenStructureFileAt(App &app, const std::string &path) {
     app.file.CurrentFilePath = path;
     app.file.HasFileName = 1;
     ShowFileTitle(app);
+    StartHistory(app);
     return 0;
 }
 

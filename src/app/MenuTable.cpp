@@ -57,6 +57,10 @@ constexpr Row MenuRows[] = {
         Separator(),
         Item(1007, "&Exit - Gantrywork", "&Salida del - Gantrywork", Plain),
     End(),
+    Popup("&Edit", "&Editar"),
+        Item(1020, "&Undo", "&Deshacer", Greyed),
+        Item(1021, "&Redo", "&Rehacer", Greyed),
+    End(),
     Popup("&Display", "A&pariencia"),
         Item(4001, "&Refresh Window", "&Restaurar Ventana", Plain),
         Item(113, "Reposition &Window", "Reset &Ventana", Plain),
@@ -221,10 +225,39 @@ size_t ReadRows(std::span<const Row> rows, size_t at, Language language, MenuNod
     return at;
 }
 
+// The keys of an item, as both bars show them and every front end binds them.
+struct ShortcutRow {
+    int16_t id;
+    const char *keys[2];
+};
+
+constexpr ShortcutRow Shortcuts[] = {
+    {1002, {"Ctrl+O", nullptr}},
+    {1003, {"Ctrl+S", nullptr}},
+    {1004, {"Ctrl+Shift+S", nullptr}},
+    {1005, {"Ctrl+P", nullptr}},
+    {1007, {"Ctrl+Q", nullptr}},
+    {1020, {"Ctrl+Z", nullptr}},
+    {1021, {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    {122, {"F5", nullptr}},
+};
+
+void AddShortcuts(MenuNode &node) {
+    for (MenuNode &child : node.children) {
+        AddShortcuts(child);
+        if (child.kind != MenuNode::Kind::Item) continue;
+        for (const ShortcutRow &row : Shortcuts)
+            if (row.id == child.id)
+                for (const char *keys : row.keys)
+                    if (keys != nullptr) child.shortcuts.emplace_back(keys);
+    }
+}
+
 MenuNode BuildBar(Language language) {
     MenuNode bar;
     bar.kind = MenuNode::Kind::Bar;
     ReadRows(MenuRows, 0, language, bar);
+    AddShortcuts(bar);
     return bar;
 }
 

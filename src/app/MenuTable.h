@@ -19,6 +19,7 @@ struct MenuNode {
     bool checked = false;      // initial state of the resource
     bool greyed = false;
     MarkGroup group = MarkGroup::None;
+    std::vector<std::string> shortcuts;   // "Ctrl+Z", "Ctrl+Shift+Z", "F5": the first is shown
     std::vector<MenuNode> children;
 };
 

@@ -9,6 +9,7 @@
 #include "app/HitTests.h"
 #include "app/MouseEdits.h"
 #include "app/Redraw.h"
+#include "app/UndoHistory.h"
 #include "app/WindowMarks.h"
 #include "model/Editing.h"
 #include "render/Rulers.h"
@@ -233,33 +234,34 @@ struct MouseMode {
     MouseHandler press;
     MouseHandler move;
     MouseHandler release;
+    StepKind step = StepKind::Edit;   // what Undo calls a change the mode made
 };
 
 // Modes without a row (the show-numbers and show-values modes, the results) take only FollowPointer.
 constexpr MouseMode MouseModes[] = {
     {ModeAbout, PressAbout, nullptr, nullptr},
-    {ModeAdd, PressAdd, MoveAdd, ReleaseAdd},
-    {CmdMoveJoint, GrabJoint, DragJoint, ReleaseJoint},
-    {CmdDeleteJoint, EditPressedJoint<DeleteJoint>, nullptr, nullptr},
-    {CmdRemoveSupport, EditPressedJoint<RemoveSupport>, nullptr, nullptr},
-    {CmdRemoveVector, EditPressedJoint<RemoveLoad>, nullptr, nullptr},
-    {CmdDeleteMember, EditPressedMember<DeleteMember>, nullptr, nullptr},
-    {CmdChangeMaterial, ChangePressedMember<SetMemberSection, DrawMaterialLabels>, nullptr, nullptr},
-    {CmdChangeFixity, ChangePressedMember<SetMemberFixity, DrawFixityMarks>, nullptr, nullptr},
-    {CmdPinMemberEnd, ChangeMemberEnd, nullptr, nullptr},
-    {CmdFixMemberEnd, ChangeMemberEnd, nullptr, nullptr},
-    {CmdAddHinge, PlaceSupportAt, MoveSupport, nullptr},
-    {CmdAddHorizontalRoller, PlaceSupportAt, MoveSupport, nullptr},
-    {CmdAddVerticalRoller, PlaceSupportAt, MoveSupport, nullptr},
-    {CmdAddFixed, PlaceSupportAt, MoveSupport, nullptr},
-    {CmdLoadUp, PlaceLoadAt, MoveLoad, nullptr},
-    {CmdLoadDown, PlaceLoadAt, MoveLoad, nullptr},
-    {CmdLoadLeft, PlaceLoadAt, MoveLoad, nullptr},
-    {CmdLoadRight, PlaceLoadAt, MoveLoad, nullptr},
+    {ModeAdd, PressAdd, MoveAdd, ReleaseAdd, StepKind::AddMember},
+    {CmdMoveJoint, GrabJoint, DragJoint, ReleaseJoint, StepKind::MoveJoint},
+    {CmdDeleteJoint, EditPressedJoint<DeleteJoint>, nullptr, nullptr, StepKind::DeleteJoint},
+    {CmdRemoveSupport, EditPressedJoint<RemoveSupport>, nullptr, nullptr, StepKind::Support},
+    {CmdRemoveVector, EditPressedJoint<RemoveLoad>, nullptr, nullptr, StepKind::Load},
+    {CmdDeleteMember, EditPressedMember<DeleteMember>, nullptr, nullptr, StepKind::DeleteMember},
+    {CmdChangeMaterial, ChangePressedMember<SetMemberSection, DrawMaterialLabels>, nullptr, nullptr, StepKind::Material},
+    {CmdChangeFixity, ChangePressedMember<SetMemberFixity, DrawFixityMarks>, nullptr, nullptr, StepKind::Fixity},
+    {CmdPinMemberEnd, ChangeMemberEnd, nullptr, nullptr, StepKind::Fixity},
+    {CmdFixMemberEnd, ChangeMemberEnd, nullptr, nullptr, StepKind::Fixity},
+    {CmdAddHinge, PlaceSupportAt, MoveSupport, nullptr, StepKind::Support},
+    {CmdAddHorizontalRoller, PlaceSupportAt, MoveSupport, nullptr, StepKind::Support},
+    {CmdAddVerticalRoller, PlaceSupportAt, MoveSupport, nullptr, StepKind::Support},
+    {CmdAddFixed, PlaceSupportAt, MoveSupport, nullptr, StepKind::Support},
+    {CmdLoadUp, PlaceLoadAt, MoveLoad, nullptr, StepKind::Load},
+    {CmdLoadDown, PlaceLoadAt, MoveLoad, nullptr, StepKind::Load},
+    {CmdLoadLeft, PlaceLoadAt, MoveLoad, nullptr, StepKind::Load},
+    {CmdLoadRight, PlaceLoadAt, MoveLoad, nullptr, StepKind::Load},
     {CmdShowMember, PressShowMember, nullptr, nullptr},
     {CmdShowAttachedMembers, PressShowAttachedMembers, nullptr, nullptr},
     {CmdShowDisplacement, PressShowDisplacement, nullptr, nullptr},
-    {CmdMoveStructure, GrabStructure, DragStructure, ReleaseStructure},
+    {CmdMoveStructure, GrabStructure, DragStructure, ReleaseStructure, StepKind::MoveStructure},
     {CmdMeasure, PressMeasure, MoveMeasure, ReleaseMeasure},
 };
 
@@ -269,11 +271,23 @@ const MouseMode *ModeInForce(const App &app) {
     return nullptr;
 }
 
+// A completed change of the mode is one undo step, named for what it did.
+void RecordModeStep(App &app, const MouseMode *mode, int16_t joints, int16_t members) {
+    StepKind step = mode != nullptr ? mode->step : StepKind::Edit;
+    if (step == StepKind::AddMember && app.model.MemberCount == members && app.model.JointCount > joints)
+        step = StepKind::AddJoint;
+    if (step == StepKind::MoveJoint && app.model.JointCount < joints) step = StepKind::MergeJoints;
+    RecordStructureChange(app, step);
+}
+
 }  // namespace
 
 void OnLeftButtonDown(App &app, Point click) {
     const MouseMode *mode = ModeInForce(app);
+    app.history.pressJoints = app.model.JointCount;
+    app.history.pressMembers = app.model.MemberCount;
     if (mode != nullptr && mode->press != nullptr) mode->press(app, click);
+    RecordModeStep(app, mode, app.history.pressJoints, app.history.pressMembers);
 }
 
 void OnPointerMove(App &app, Point pointer) {
@@ -284,6 +298,7 @@ void OnPointerMove(App &app, Point pointer) {
 void OnLeftButtonUp(App &app, Point release) {
     const MouseMode *mode = ModeInForce(app);
     if (mode != nullptr && mode->release != nullptr) mode->release(app, release);
+    RecordModeStep(app, mode, app.history.pressJoints, app.history.pressMembers);
 }
 
 void OnRightButtonDown(App &app, Point click) {

@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/UndoHistory.h"
 #include "app/FileCommands.h"
 #include "app/Redraw.h"
 #include "model/ModelReset.h"
@@ -20,4 +21,5 @@ void StartProgram(App &app) {
     ClearStructure(app.model);
     app.platform.SetCursor(CursorKind::Normal);
     app.model.settings.EditMode = 119;
+    StartHistory(app);
 }

@@ -2,6 +2,7 @@
 #include "app/TimerTick.h"
 
 #include "app/App.h"
+#include "app/UndoHistory.h"
 #include "app/Redraw.h"
 #include "model/Removal.h"
 
@@ -54,4 +55,6 @@ void TimerTick(App &app) {
             FullRedraw(app);
         }
     }
+    // The trim is a step of its own: undoing it brings them back until the next tick.
+    RecordStructureChange(app, StepKind::Trim);
 }

@@ -45,7 +45,9 @@ void ComputeMemberGeometry(Model &model, int16_t member) {
     const float length = static_cast<float>(m.pixelLength);
     const float factor = static_cast<float>(settings.DrawingSizeFactor);
     m.weight = length / 40.0f * factor * m.area * m.density;
-    if (model.KeepFileEffectiveLengths == 0) {
+    // A member without a kept length of its own (one drawn after a file with kept lengths was
+    // read) takes the default like any other, never 0, which would rate it as crushing only.
+    if (model.KeepFileEffectiveLengths == 0 || m.effectiveLength <= 0.0f) {
         m.effectiveLength = settings.EnglishUnits == 1 ? length / 40.0f * factor : length / 40.64f * factor;
     }
 }

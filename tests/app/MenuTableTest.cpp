@@ -39,11 +39,11 @@ std::string Outline(const MenuNode &popup) {
 
 TEST(MenuTable, TopLevelPopupsInOrder) {
     EXPECT_EQ(PopupCaptions(MenuBar(Language::English)),
-              (std::vector<std::string>{"&File", "&Display", "&Supports", "&Members", "&Joints", "&Loads",
-                                        "&Analysis", "&Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "&Display", "&Supports", "&Members", "&Joints",
+                                        "&Loads", "&Analysis", "&Help"}));
     EXPECT_EQ(PopupCaptions(MenuBar(Language::Spanish)),
-              (std::vector<std::string>{"&Archivos", "A&pariencia", "&Soportes", "&Miembros", "&Junturas",
-                                        "&Carga", "A&nálisis", "A&yuda"}));
+              (std::vector<std::string>{"&Archivos", "&Editar", "A&pariencia", "&Soportes", "&Miembros",
+                                        "&Junturas", "&Carga", "A&nálisis", "A&yuda"}));
 }
 
 TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
@@ -120,7 +120,7 @@ TEST(MenuTable, CaptionsKeepMnemonicsSpacesAndInchMarks) {
 
 TEST(MenuTable, InitialChecksAndGreying) {
     const std::set<int16_t> checked = {213, 143, 188, 331, 166, 260, 225, 167, 320, 221, 282, 220};
-    const std::set<int16_t> greyed = {304, 230};
+    const std::set<int16_t> greyed = {304, 230, 1020, 1021};   // Undo and Redo until there is a step
     for (Language language : {Language::English, Language::Spanish}) {
         std::set<int16_t> foundChecked, foundGreyed;
         for (const MenuNode *item : MenuItems(MenuBar(language))) {
@@ -130,9 +130,9 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 89 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 87u);
-    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 88u);
+    // 91 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 89u);
+    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 90u);
 }
 
 TEST(MenuState, MarksActOnTheAttachedBarOnly) {

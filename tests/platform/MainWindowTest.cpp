@@ -38,7 +38,7 @@ std::string Describe(const MenuNode &node) {
         if (!text.empty()) text += '|';
         if (child.kind == MenuNode::Kind::Separator) text += '-';
         else if (child.kind == MenuNode::Kind::Popup) text += child.caption + "{" + Describe(child) + "}";
-        else text += child.caption;
+        else text += child.caption + (child.shortcuts.empty() ? "" : "\t" + child.shortcuts.front());
     }
     return text;
 }
@@ -64,11 +64,13 @@ TEST(MainWindow, MenusAreBuiltFromTheTable) {
     // Spot checks of what the user reads, independent of the table.
     const auto &english = f.window->Menus().TopMenus(Language::English);
     EXPECT_EQ(Describe(english[0]),
-              "&New{&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...|-|&Save|Save &As...|-|"
-              "&Print Model|Print Full-Size &Template...|-|&Copy to Clipboard |-|Export as &DXF... |Export as &JPG...|-|&Exit - Gantrywork");
+              "&New{&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...\tCtrl+O|-|&Save\tCtrl+S|"
+              "Save &As...\tCtrl+Shift+S|-|&Print Model\tCtrl+P|Print Full-Size &Template...|-|&Copy to Clipboard |-|"
+              "Export as &DXF... |Export as &JPG...|-|&Exit - Gantrywork\tCtrl+Q");
+    EXPECT_EQ(Describe(english[1]), "&Undo\tCtrl+Z|&Redo\tCtrl+Shift+Z");
     EXPECT_EQ(BarCaptions(f.window->menuBar()),
-              (std::vector<std::string>{"&File", "&Display", "&Supports", "&Members", "&Joints", "&Loads",
-                                        "&Analysis", "&Help"}));
+              (std::vector<std::string>{"&File", "&Edit", "&Display", "&Supports", "&Members", "&Joints",
+                                        "&Loads", "&Analysis", "&Help"}));
 }
 
 TEST(MainWindow, InitialMarksAndGreyingShowOnTheActions) {

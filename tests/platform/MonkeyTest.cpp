@@ -24,6 +24,8 @@
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/Startup.h"
+#include "app/UndoHistory.h"
+#include "io/StructureFile.h"
 #include "model/Materials.h"
 #include "model/MemberGeometry.h"
 #include "platform/headless/RecordingPrintSurface.h"
@@ -345,6 +347,16 @@ struct Monkey {
         window->Tick();
     }
 
+    // Edit, Undo or Redo by its keys, as a user presses them (a gesture under way is cancelled).
+    void UndoOrRedo() {
+        const bool undo = Below(3) != 0;
+        Note(undo ? "undo" : "redo");
+        window->RunShortcut(undo ? CmdUndo : CmdRedo);
+        if (app->model.settings.DrawingMember == 0 && app->model.settings.MovingJoint == 0 &&
+            app->model.settings.MovingStructure == 0)
+            leftHeld = false;
+    }
+
     // One event; the counts before it when it was the tick.
     std::optional<std::pair<int16_t, int16_t>> Step() {
         const int what = Below(1000);
@@ -356,6 +368,7 @@ struct Monkey {
         else if (what < 870) Dialog();
         else if (what < 910) Report();
         else if (what < 915) Flurry();
+        else if (what < 935) UndoOrRedo();
         else {
             const std::pair<int16_t, int16_t> before{app->model.JointCount, app->model.MemberCount};
             const Settings &settings = app->model.settings;
@@ -392,6 +405,16 @@ TEST(Monkey, RandomUseOfTheWindowKeepsTheModelSound) {
                    << "\nreplay: GW_MONKEY_SEED=" << seed << " GW_MONKEY_EVENTS=" << done + 1;
         }
     }
+    // The history holds exactly what happened: undoing everything gives its first file text back,
+    // redoing everything its last.
+    App &app = *monkey.app;
+    app.busy = 0;
+    monkey.window->RunMenuCommand(CmdRefreshWindow);   // ends a gesture under way with a command
+    const std::string first = app.history.states.front(), last = app.history.states.back();
+    while (CanUndo(app)) monkey.window->RunMenuCommand(CmdUndo);
+    EXPECT_EQ(StructureFileText(app.model, true), first) << "seed " << seed;
+    while (CanRedo(app)) monkey.window->RunMenuCommand(CmdRedo);
+    EXPECT_EQ(StructureFileText(app.model, true), last) << "seed " << seed;
     std::printf("monkey: seed %u, %ld events; up to %d joints and %d members; results shown after %ld\n", seed, done,
                 mostJoints, mostMembers, results);
     // A run cut short by its time bound still counts, but it must have done real work.

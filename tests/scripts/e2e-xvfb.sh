@@ -13,22 +13,8 @@ need_tools Xvfb xdotool import python3
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-# A display of our own.
-display=""
-for n in $(seq 91 140); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-    Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-        DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1 && { display=:$n; break; }
-        kill -0 $xvfb 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -n "$display" ] && break
-    kill $xvfb 2>/dev/null || true
-done
-[ -n "$display" ] || skip "no X server could be started"
-export DISPLAY=$display
+. "$source/tests/scripts/xvfb.bash"
+start_xvfb
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
@@ -38,13 +24,7 @@ trap cleanup EXIT
 
 XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb "$program" >"$shots/program.log" 2>&1 &
 program_pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Gantrywork v1\.77 - Untitled$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear"; cat "$shots/program.log"; exit 1; }
+window=$(wait_for_window '^Gantrywork v1\.77 - Untitled$') || { echo "the window did not appear"; cat "$shots/program.log"; exit 1; }
 sleep 0.5
 xdotool windowfocus --sync "$window"
 

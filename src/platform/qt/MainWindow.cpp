@@ -1,12 +1,16 @@
 // The main window: menus, canvas, tick, report windows and dialogs kept in step with the core.
 #include "platform/qt/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QWindow>
+#include <QShortcut>
 #include <QWindowStateChangeEvent>
+#include <map>
 
 #include "app/App.h"
 #include "app/Commands.h"
@@ -34,6 +38,7 @@ MainWindow::MainWindow(App &app) : app_(app) {
         });
     menus_->Attach(menuBar(), Language::English);
     connect(canvas_, &CanvasWidget::CoreChanged, this, &MainWindow::SyncFromCore);
+    BindShortcuts();
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
     SyncFromCore();
@@ -48,6 +53,34 @@ void MainWindow::Reposition() { move(0, 0); }
 void MainWindow::CloseApproved() {
     closeApproved_ = true;
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// Every key of the table, once: it acts for the item of the attached bar, with the greying and
+// the busy rule of choosing that item from its menu.
+void MainWindow::BindShortcuts() {
+    std::map<std::string, int16_t> keys;
+    for (Language language : {Language::English, Language::Spanish})
+        for (const MenuNode *item : MenuItems(MenuBar(language)))
+            for (const std::string &key : item->shortcuts) keys.emplace(key, item->id);
+    for (const auto &[key, id] : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromStdString(key)), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id = id] { RunShortcut(id); });
+    }
+}
+
+void MainWindow::RunShortcut(int16_t id) {
+    const EditorDialogs &dialogs = app_.dialogs;
+    if (app_.busy != 0 || QApplication::activeModalWidget() != nullptr || dialogs.english.open || dialogs.si.open ||
+        dialogs.members.open)
+        return;
+    if (FindMenuItem(MenuBar(app_.menus.attached), id) == nullptr) return;
+    ApplyMenuGreying(app_);
+    if (!IsMenuItemEnabled(app_.menus, app_.menus.attached, id)) {
+        SyncFromCore();
+        return;
+    }
+    RunMenuCommand(id);
 }
 
 void MainWindow::RunMenuCommand(int16_t id) {

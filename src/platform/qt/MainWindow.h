@@ -33,6 +33,8 @@ public:
 
     // Runs a menu command as the menu would (ignored while the program is busy).
     void RunMenuCommand(int16_t id);
+    // A key of the table: the attached bar's item, unless greyed, busy or a dialog is modal.
+    void RunShortcut(int16_t id);
     void Tick();
 
     CanvasWidget *Canvas() const { return canvas_; }
@@ -46,6 +48,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void BindShortcuts();
     void SyncDialog(EditorDialogKind kind, bool open);
     void AnswerDialog(EditorDialogKind kind, bool ok, const std::string &text);
     void SyncReportWindow(ReportKind kind);

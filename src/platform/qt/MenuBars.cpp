@@ -5,6 +5,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
+// The caption with the item's first key after a tab, where menus show keys; the window binds
+// the keys itself, once for whichever bar is attached.
+QString ShownCaption(const std::string &caption, const MenuNode &node) {
+    QString shown = QString::fromStdString(caption);
+    if (!node.shortcuts.empty()) shown += QLatin1Char('\t') + QString::fromStdString(node.shortcuts.front());
+    return shown;
+}
+
 MenuBars::MenuBars(QWidget *owner, std::function<void(int16_t)> run, std::function<void()> aboutToShow)
     : owner_(owner), run_(std::move(run)), aboutToShow_(std::move(aboutToShow)) {
     for (Language language : {Language::English, Language::Spanish}) {
@@ -23,7 +31,7 @@ void MenuBars::Build(QMenu *menu, const MenuNode &node, Language language) {
         case MenuNode::Kind::Separator: menu->addSeparator(); break;
         case MenuNode::Kind::Popup: Build(menu->addMenu(QString::fromStdString(child.caption)), child, language); break;
         case MenuNode::Kind::Item: {
-            QAction *action = menu->addAction(QString::fromStdString(child.caption));
+            QAction *action = menu->addAction(ShownCaption(child.caption, child));
             int16_t id = child.id;
             QObject::connect(action, &QAction::triggered, [this, id] { run_(id); });
             actions_[static_cast<size_t>(language)][id] = action;
@@ -53,7 +61,8 @@ void MenuBars::Apply(const MenuState &state) {
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
             action->setEnabled(item.enabled);
-            QString caption = QString::fromStdString(item.caption);
+            const MenuNode *node = FindMenuItem(MenuBar(language), id);
+            QString caption = node != nullptr ? ShownCaption(item.caption, *node) : QString::fromStdString(item.caption);
             if (action->text() != caption) action->setText(caption);
         }
     }

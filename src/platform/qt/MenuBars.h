@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <functional>
 #include <map>
@@ -14,6 +15,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+
+QString ShownCaption(const std::string &caption, const MenuNode &node);
 
 class MenuBars {
 public:
