@@ -14,7 +14,7 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 
 . "$source/tests/scripts/xvfb.bash"
-start_xvfb
+start_xvfb 91 140
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true

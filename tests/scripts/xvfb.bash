@@ -1,21 +1,24 @@
-# Sourced by the window's script tests: an X server of the script's own. Xvfb chooses a free
-# display itself (-displayfd), so tests running side by side never share or kill each other's.
+# Sourced by the window's script tests: an X server of the script's own, on the first free
+# display of the range FIRST..LAST (each script has its own range, and CTest runs these scripts
+# one at a time), and a generous wait for the program's window.
 start_xvfb() {
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    xvfb=$!
-    local number=""
-    read -r -t 60 number <"$fifo" || true
-    rm -f "$fifo"
-    [ -n "$number" ] || { kill "$xvfb" 2>/dev/null || true; skip "no X server could be started"; }
-    export DISPLAY=:$number
-    for _ in $(seq 200); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-        sleep 0.1
+    local first=$1 last=$2 n
+    DISPLAY=""
+    for n in $(seq "$first" "$last"); do
+        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
+        Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 100); do
+            if DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1; then
+                export DISPLAY=:$n
+                return 0
+            fi
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$xvfb" 2>/dev/null || true
     done
-    skip "the X server did not answer"
+    skip "no X server could be started"
 }
 
 # The window whose title matches, waited for generously: a loaded machine starts slowly.
