@@ -47,7 +47,10 @@ RulesRead ParseRules(const std::string &text, const std::string &path) {
     AssignmentRules rules;
     bool inches = false, centimetres = false;
     try {
-        for (const auto &[name, node] : table) {
+        for (const auto &entry : table) {
+            // Named references, not a structured binding: clang 14 cannot capture those in a lambda.
+            const auto &name = entry.first;
+            const auto &node = entry.second;
             const std::string key(name.str());
             const auto length = [&](std::optional<float> &into, bool zeroAllowed = false) {
                 const bool cm = key.ends_with("_cm");

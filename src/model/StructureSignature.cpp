@@ -2,18 +2,19 @@
 #include "model/StructureSignature.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <tuple>
 #include <vector>
 
 namespace {
 
+// Equal floats give equal words and different ones different words: the bits say it exactly.
 std::string Number(float value) {
     if (value == 0) value = 0;   // a mirrored 0 is -0
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return std::to_string(bits);
 }
 
 // The structure's text with x multiplied by `sign` (-1 mirrors it).

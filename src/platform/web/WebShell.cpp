@@ -45,6 +45,7 @@ const char *Answer(const nlohmann::json &value) {
 
 nlohmann::json MenuJson(const MenuNode &node) {
     nlohmann::json out = {{"kind", static_cast<int>(node.kind)}, {"id", node.id}, {"caption", node.caption}};
+    if (!node.shortcuts.empty()) out["shortcuts"] = node.shortcuts;
     if (!node.children.empty()) {
         nlohmann::json children = nlohmann::json::array();
         for (const MenuNode &child : node.children) children.push_back(MenuJson(child));
