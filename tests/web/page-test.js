@@ -204,6 +204,10 @@ async function main() {
     await page.click('dialog button');
     // The name is the opened file's: the core asks before replacing it.
     const replace = await page.waitForSelector('dialog.message button[data-answer="6"]', { timeout: 30000 }).catch(() => null);
+    if (replace === null) {
+      await page.screenshot({ path: path.join(shotsDir, 'page-save-question.png') });
+      console.log(await page.evaluate(() => [...document.querySelectorAll('dialog')].map((d) => d.outerHTML).join('\n')));
+    }
     check(replace !== null, 'saving over the opened file asks first');
     if (replace) await replace.click();
     await idle(page);

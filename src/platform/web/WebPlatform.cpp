@@ -12,8 +12,8 @@
 #include "resources/Waves.h"
 
 // clang-format off
-EM_ASYNC_JS(int, GwShowMessage, (const char *text, const char *caption, int style), {
-    return await Module.gwShell.showMessage(UTF8ToString(text), UTF8ToString(caption), style);
+EM_ASYNC_JS(int, GwShowMessage, (const char *text, const char *caption, const char *style), {
+    return await Module.gwShell.showMessage(UTF8ToString(text), UTF8ToString(caption), UTF8ToString(style));
 });
 EM_ASYNC_JS(char *, GwAskPath, (int save, int kind, const char *proposed), {
     const path = await Module.gwShell.askPath(save !== 0, kind, UTF8ToString(proposed));
@@ -46,8 +46,21 @@ constexpr const char *ClipboardFile = "/tmp/gantrywork-clipboard.png";
 
 }  // namespace
 
+// The style goes by name, so the page cannot drift from the enum's order.
+static const char *StyleName(MessageStyle style) {
+    switch (style) {
+    case MessageStyle::Ok: return "Ok";
+    case MessageStyle::OkExclamation: return "OkExclamation";
+    case MessageStyle::OkInformation: return "OkInformation";
+    case MessageStyle::OkError: return "OkError";
+    case MessageStyle::YesNoCancel: return "YesNoCancel";
+    case MessageStyle::YesNo: return "YesNo";
+    }
+    return "Ok";
+}
+
 MessageAnswer WebPlatform::ShowMessage(const std::string &text, const std::string &caption, MessageStyle style) {
-    return static_cast<MessageAnswer>(GwShowMessage(text.c_str(), caption.c_str(), static_cast<int>(style)));
+    return static_cast<MessageAnswer>(GwShowMessage(text.c_str(), caption.c_str(), StyleName(style)));
 }
 
 std::optional<std::string> WebPlatform::AskOpenPath(FileKind kind, const std::string &proposed) {

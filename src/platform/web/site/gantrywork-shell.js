@@ -7,7 +7,8 @@ const FilesFolder = '/work/files';
 const FileAccept = ['.gwd,.GWD', '.dxf,.DXF', '.jpg,.JPG', '.bmp,.BMP,.jpg,.jpeg,.JPG,.JPEG,.png,.PNG'];
 const MenuKind = { Bar: 0, Popup: 1, Item: 2, Separator: 3 };
 const Answer = { Ok: 1, Cancel: 2, Yes: 6, No: 7 };
-const MessageStyle = { Ok: 0, OkExclamation: 1, OkInformation: 2, YesNoCancel: 3, YesNo: 4 };
+const MessageStyle = { Ok: 'Ok', OkExclamation: 'OkExclamation', OkInformation: 'OkInformation', OkError: 'OkError',
+                       YesNoCancel: 'YesNoCancel', YesNo: 'YesNo' };
 const automated = typeof navigator !== 'undefined' && navigator.webdriver === true;
 
 const page = {
@@ -267,7 +268,7 @@ function modal(caption, build) {
 }
 
 function showMessage(text, caption, style) {
-  const icons = { [MessageStyle.OkExclamation]: '⚠', [MessageStyle.OkInformation]: 'ℹ',
+  const icons = { [MessageStyle.OkExclamation]: '⚠', [MessageStyle.OkInformation]: 'ℹ', [MessageStyle.OkError]: '⛔',
                   [MessageStyle.YesNoCancel]: '⚠', [MessageStyle.YesNo]: '⚠' };
   const buttons = {
     [MessageStyle.YesNoCancel]: [['Yes', Answer.Yes], ['No', Answer.No], ['Cancel', Answer.Cancel]],
