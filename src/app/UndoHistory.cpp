@@ -156,17 +156,25 @@ void ShowUndoItems(App &app) {
         const bool english = language == Language::English;
         auto name = [&](size_t step) {
             const UndoStepName &done = history.steps[step];
-            if (done.kind == StepKind::Command)
-                if (const MenuNode *item = FindMenuItem(MenuBar(language), done.command)) return " " + PlainCaption(item->caption);
-            const StepName &n = StepNames[static_cast<size_t>(done.kind)];
-            return std::string(" ") + (english ? n.english : n.spanish);
+            // Appends, not "literal" + string: GCC 12 at -O3 warns of an overlapping copy there.
+            std::string shown(" ");
+            const MenuNode *item = done.kind == StepKind::Command ? FindMenuItem(MenuBar(language), done.command) : nullptr;
+            if (item != nullptr) {
+                shown += PlainCaption(item->caption);
+            } else {
+                const StepName &n = StepNames[static_cast<size_t>(done.kind)];
+                shown += english ? n.english : n.spanish;
+            }
+            return shown;
         };
         auto &items = app.menus.bars[static_cast<size_t>(language)].items;
         MenuItemState &undoItem = items[CmdUndo];
-        undoItem.caption = std::string(english ? "&Undo" : "&Deshacer") + (undo ? name(history.index - 1) : "");
+        undoItem.caption = english ? "&Undo" : "&Deshacer";
+        if (undo) undoItem.caption += name(history.index - 1);
         undoItem.enabled = undo;
         MenuItemState &redoItem = items[CmdRedo];
-        redoItem.caption = std::string(english ? "&Redo" : "&Rehacer") + (redo ? name(history.index) : "");
+        redoItem.caption = english ? "&Redo" : "&Rehacer";
+        if (redo) redoItem.caption += name(history.index);
         redoItem.enabled = redo;
     }
     ++app.menus.revision;
