@@ -10,7 +10,7 @@
 #include "app/App.h"
 #include "cli/CliCommands.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 #include "render/Refresh.h"
 
 namespace {

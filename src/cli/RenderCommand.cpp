@@ -10,7 +10,7 @@
 #include "io/ImageCodec.h"
 #include "model/Model.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 #include "render/Refresh.h"
 #include "render/StructureDrawing.h"
 

@@ -12,7 +12,7 @@
 #include "app/App.h"
 #include "io/StructureFile.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 #include "render/Refresh.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "CliRun.h"
 #include "io/StructureFile.h"
 #include "platform/headless/RecordingPlatform.h"
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 #include "render/Refresh.h"
 #include "render/StructureDrawing.h"
 #include "support/ImageMagick.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "support/TestSupport.h"
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 
 TEST(PngFile, RoundTripKeepsEveryPixel) {
     ScratchDir dir;

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 #include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 

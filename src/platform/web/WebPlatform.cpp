@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "platform/web/WebPrintSurface.h"
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 #include "resources/Waves.h"
 
 // clang-format off

@@ -1,4 +1,4 @@
-// PNG pictures through libpng: the CLI's render output and the golden images of the tests.
+// PNG pictures through libpng, read and written as files: the CLI's render output and the golden images of the tests.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Writes and reads 8-bit RGB PNG files with libpng's simplified interface.
-#include "render/PngFile.h"
+#include "io/PngFile.h"
 
 #include <png.h>
 
