@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The companion under node gives the native companion's bytes for every example: reports in each
-# format, the data report (its time line aside), DXF, PNG and the animation frames.
+# format, the data report (the reports' time lines aside: a run may cross a second), DXF, PNG
+# and the animation frames.
 # Usage: cli-matches-native.sh WEB_BUILD SOURCE NATIVE_BUILD
 set -uo pipefail
 web=$1 source=$2 native=${3:-}
@@ -18,8 +19,8 @@ same() {   # same LABEL FILE_A FILE_B
 for file in "$source"/examples/*.gwd; do
     name=$(basename "$file" .gwd)
     for format in report csv json; do
-        "$nativeCli" analyze --format "$format" "$file" > "$work/n.$format" 2>&1
-        "${webCli[@]}" analyze --format "$format" "$file" > "$work/w.$format" 2>&1
+        "$nativeCli" analyze --format "$format" "$file" 2>&1 | grep -v '^Time: ' > "$work/n.$format"
+        "${webCli[@]}" analyze --format "$format" "$file" 2>&1 | grep -v '^Time: ' > "$work/w.$format"
         same "$name analyze $format" "$work/n.$format" "$work/w.$format"
     done
     "$nativeCli" data "$file" | grep -v '^Time: ' > "$work/n.data"
