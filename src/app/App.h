@@ -33,6 +33,8 @@ struct App {
     // Above 0 while a command, the tick or a mouse handler runs: the window then takes no input,
     // no command and no tick (Qt timers and input also arrive inside message boxes and waits).
     int16_t busy = 0;
+
+    int16_t zoom = 1;   // the window's whole-pixel scale (app/Zoom.h); the surface keeps its pixels
 };
 
 // Marks the program busy for the life of the object.

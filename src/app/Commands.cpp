@@ -13,6 +13,7 @@
 #include "app/ReportWindows.h"
 #include "app/SavePrompt.h"
 #include "app/TemplateCommand.h"
+#include "app/Zoom.h"
 #include "model/Materials.h"
 #include "app/UndoHistory.h"
 #include "model/ModelReset.h"
@@ -272,6 +273,7 @@ void PerformCommand(App &app, int16_t id) {
     if (RunChoice(app, id)) return;
     if (const DrawingSize *size = FindDrawingSize(id)) return NewStructure(app, *size);
     if (RunFileCommand(app, id)) return;
+    if (RunZoomCommand(app, id)) return;
     RunDisplayCommand(app, id);
 }
 

@@ -155,3 +155,30 @@ TEST_F(CanvasMouse, MoveStructureByA35PixelDragMovesBy30AndKeepsTheResults) {
     EXPECT_EQ(JointAt(2), (Point{227, 100}));
     EXPECT_EQ(settings.ResultsValid, 1);
 }
+
+// At 200 % the widget shows each surface pixel as a 2 x 2 block, and the pointer lands where it
+// would at 100 %: the same joints, the same member.
+TEST_F(CanvasMouse, ZoomedPixelsAreBlocksAndThePointerIsDividedByTheFactor) {
+    widget->SetZoom(2);
+    EXPECT_EQ(widget->size(), QSize(2 * 634, 2 * 436));
+    QTest::mouseClick(widget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(206, 210));
+    ASSERT_EQ(model.JointCount, 1);
+    EXPECT_EQ(JointAt(1), (Point{97, 100}));
+    Drag({2 * 99.7, 2 * 100.9}, {2 * 206.2, 2 * 159.99});
+    ASSERT_EQ(model.MemberCount, 1);
+    EXPECT_EQ(JointAt(2), (Point{197, 150}));
+    EXPECT_EQ(model.MemberTable[1].startJoint, 1);
+    EXPECT_EQ(widget->Picture().size(), QSize(634, 436));   // the surface itself keeps its pixels
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage doubled = widget->Picture().scaled(2 * 634, 2 * 436, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), doubled.size());
+    EXPECT_TRUE(shown == doubled);
+    widget->SetZoom(3);
+    EXPECT_EQ(widget->size(), QSize(3 * 634, 3 * 436));
+    settings.EditMode = CmdLoadDown;   // the load arrow follows the raw pointer
+    Send(QEvent::MouseMove, {3 * 150.9, 3 * 20.0 - 0.5}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(settings.PointerPosition, (Point{150, 19}));
+    widget->SetZoom(1);
+    EXPECT_EQ(widget->size(), QSize(634, 436));
+}

@@ -279,3 +279,20 @@ TEST(MainWindow, TitleMarkFollowsUnsavedChanges) {
     EXPECT_EQ(f.app->model.settings.SavedFlag, 1);
     EXPECT_FALSE(f.window->isWindowModified());
 }
+
+// Display, Zoom grows the window by the whole factor and tells the new factor once.
+TEST(MainWindow, ZoomItemsGrowTheWindowByTheFactor) {
+    WindowFixture f;
+    const QSize canvas = f.window->Canvas()->size();
+    std::vector<int> told;
+    QObject::connect(f.window.get(), &MainWindow::ZoomChanged, [&told](int factor) { told.push_back(factor); });
+    f.window->Menus().Action(Language::English, CmdZoom200)->trigger();
+    EXPECT_EQ(f.window->Canvas()->size(), canvas * 2);
+    EXPECT_TRUE(f.window->Menus().Action(Language::Spanish, CmdZoom200)->isChecked());
+    EXPECT_FALSE(f.window->Menus().Action(Language::English, CmdZoom100)->isChecked());
+    f.window->adjustSize();
+    EXPECT_GE(f.window->size().width(), 2 * canvas.width());
+    f.window->Menus().Action(Language::English, CmdZoom100)->trigger();
+    EXPECT_EQ(f.window->Canvas()->size(), canvas);
+    EXPECT_EQ(told, (std::vector<int>{2, 1}));
+}

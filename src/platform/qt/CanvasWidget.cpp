@@ -13,8 +13,9 @@
 
 namespace {
 
-// Client pixels: fractional positions floored, then held in the int16 range of the model.
-Point ClientPoint(const QPointF &position) {
+// Client pixels: positions divided by the zoom, floored, then held in the int16 range of the model.
+Point ClientPoint(const QPointF &widgetPosition, int zoom) {
+    const QPointF position = widgetPosition / zoom;
     auto clamp = [](double v) {
         return static_cast<int16_t>(std::clamp(std::floor(v), -32768.0, 32767.0));
     };
@@ -43,19 +44,31 @@ void CanvasWidget::Show(const Image &windowSurface, Rect area) {
         auto *target = reinterpret_cast<QRgb *>(picture_.scanLine(y));
         for (int x = left; x < right; ++x) target[x] = 0xFF000000u | source[x];
     }
-    update(QRect(left, top, right - left, bottom - top));
+    update(QRect(left * zoom_, top * zoom_, (right - left) * zoom_, (bottom - top) * zoom_));
+}
+
+void CanvasWidget::SetZoom(int factor) {
+    factor = std::clamp(factor, 1, 3);
+    if (factor == zoom_) return;
+    zoom_ = factor;
+    setFixedSize(picture_.size() * zoom_);
+    update();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    // The whole surface pixels under the exposed area, each drawn as a block: no smoothing.
+    const QRect exposed = event->rect();
+    const QRect source(QPoint(exposed.left() / zoom_, exposed.top() / zoom_),
+                       QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_));
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), picture_, source);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event) {
     if (app_.busy != 0) return;
     {
         BusyScope busy(app_);
-        Point point = ClientPoint(event->position());
+        Point point = ClientPoint(event->position(), zoom_);
         if (event->button() == Qt::LeftButton) OnLeftButtonDown(app_, point);
         if (event->button() == Qt::RightButton) OnRightButtonDown(app_, point);
     }
@@ -66,7 +79,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent *event) {
     if (app_.busy != 0) return;
     {
         BusyScope busy(app_);
-        OnPointerMove(app_, ClientPoint(event->position()));
+        OnPointerMove(app_, ClientPoint(event->position(), zoom_));
     }
     emit CoreChanged();
 }
@@ -75,7 +88,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event) {
     if (app_.busy != 0 || event->button() != Qt::LeftButton) return;
     {
         BusyScope busy(app_);
-        OnLeftButtonUp(app_, ClientPoint(event->position()));
+        OnLeftButtonUp(app_, ClientPoint(event->position(), zoom_));
     }
     emit CoreChanged();
 }

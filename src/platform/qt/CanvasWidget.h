@@ -1,4 +1,5 @@
-// The client area: shows the window surface one to one and passes mouse and keys to the core.
+// The client area: shows the window surface with every pixel a square block of the zoom factor,
+// and passes mouse and keys to the core in the surface's own pixels.
 #pragma once
 
 #include <QImage>
@@ -17,6 +18,10 @@ public:
     void Show(const Image &windowSurface, Rect area);
     const QImage &Picture() const { return picture_; }
 
+    // Whole factors only: the surface's pixels stay sharp and the core's pixel rules hold.
+    void SetZoom(int factor);
+    int Zoom() const { return zoom_; }
+
 signals:
     void CoreChanged();   // after every handler: the window brings menus and dialogs in step
 
@@ -30,4 +35,5 @@ protected:
 private:
     App &app_;
     QImage picture_;
+    int zoom_ = 1;
 };

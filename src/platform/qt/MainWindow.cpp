@@ -99,6 +99,10 @@ void MainWindow::Tick() {
 void MainWindow::SyncFromCore() {
     // The same flag the save prompt asks about.
     setWindowModified(app_.model.settings.SavedFlag != 1);
+    if (canvas_->Zoom() != app_.zoom) {
+        canvas_->SetZoom(app_.zoom);   // the fixed-size layout grows the window with it
+        emit ZoomChanged(canvas_->Zoom());
+    }
     menus_->Attach(menuBar(), app_.menus.attached);
     if (menuRevision_ != app_.menus.revision) {
         menuRevision_ = app_.menus.revision;

@@ -28,6 +28,11 @@ public:
     void Reposition();
     void CloseApproved();   // the core ran the close sequence: close without asking again
 
+signals:
+    void ZoomChanged(int factor);   // the user's new zoom, for the settings that outlive the session
+
+public:
+
     // Brings the menus (marks, greying, attached language) and the dialogs in step with the core.
     void SyncFromCore();
 

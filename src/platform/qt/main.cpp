@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QScreen>
+#include <QSettings>
 #include <QTextStream>
 #include <clocale>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "app/Startup.h"
+#include "app/Zoom.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/ProgramIcon.h"
@@ -47,6 +50,20 @@ int main(int argc, char **argv) {
     window.move(0, 0);
     window.show();
     StartProgram(*app);
+    // The zoom outlives the session; a first start (or a damaged value) picks it from the screen.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Gantrywork"),
+                       QStringLiteral("Gantrywork"));
+    bool remembered = false;
+    int zoom = settings.value(QStringLiteral("display/zoom")).toInt(&remembered);
+    if (!remembered) {
+        const QScreen *screen = window.screen();
+        const QRect area = screen->availableGeometry();
+        const QSize size = window.frameGeometry().size();
+        zoom = FirstStartZoom(area.width(), area.height(), screen->devicePixelRatio(), size.width(), size.height());
+    }
+    SetZoom(*app, static_cast<int16_t>(zoom));
+    QObject::connect(&window, &MainWindow::ZoomChanged,
+                     [&settings](int factor) { settings.setValue(QStringLiteral("display/zoom"), factor); });
     if (!line.file.isEmpty()) OpenStartupFile(*app, QFile::encodeName(line.file).toStdString());
     window.SyncFromCore();
     window.StartTimer();
