@@ -5,7 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "io/ImageCodec.h"
+#include "io/BmpFile.h"
+#include "io/JpegFile.h"
+#include "render/Resample.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "io/ImageCodec.h"
+#include "io/BmpFile.h"
+#include "render/Resample.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::span<const uint8_t> file(data, size);

@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "io/BackgroundImage.h"
-#include "io/ImageCodec.h"
+#include "io/JpegFile.h"
 #include "render/Refresh.h"
 
 int16_t LoadBackgroundImage(App &app) {

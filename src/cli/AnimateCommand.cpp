@@ -9,8 +9,8 @@
 #include "app/AnalyzeCommand.h"
 #include "app/App.h"
 #include "cli/CliCommands.h"
-#include "platform/headless/RecordingPlatform.h"
 #include "io/PngFile.h"
+#include "platform/headless/RecordingPlatform.h"
 #include "render/Refresh.h"
 
 namespace {

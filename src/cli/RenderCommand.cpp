@@ -7,7 +7,7 @@
 #include "cli/CliCommands.h"
 #include "io/BackgroundImage.h"
 #include "io/FileExtension.h"
-#include "io/ImageCodec.h"
+#include "io/JpegFile.h"
 #include "model/Model.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "io/PngFile.h"

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -32,6 +34,20 @@ mode_t ModeFor(const std::string &path) {
     return 0666 & ~mask;
 }
 
+// The file a write replaces: a link is followed to the file it names. Empty when the target is
+// something other than a regular file (a folder, a device), which is never replaced.
+std::string ReplacedFile(const std::string &path) {
+    std::error_code error;
+    std::filesystem::path target = path;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
+        target = std::filesystem::weakly_canonical(target, error);
+        if (error) return "";
+    }
+    const auto status = std::filesystem::status(target, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return "";
+    return target.string();
+}
+
 }  // namespace
 
 int FileCalls::MakeTemporary(char *pattern) { return mkstemp(pattern); }
@@ -45,7 +61,9 @@ FileCalls &SystemFileCalls() {
     return system;
 }
 
-int16_t WriteFileAtomically(const std::string &path, const std::string &bytes, std::string *error, FileCalls &calls) {
+int16_t WriteFileAtomically(const std::string &named, const std::string &bytes, std::string *error, FileCalls &calls) {
+    const std::string path = ReplacedFile(named);
+    if (path.empty()) return Fail(error, "cannot replace " + named, EISDIR);
     std::string pattern = path + ".tmpXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

@@ -3,7 +3,8 @@
 
 #include <new>
 
-#include "io/ImageCodec.h"
+#include "io/BmpFile.h"
+#include "render/Resample.h"
 
 std::string BackgroundStatusMessage(BackgroundStatus status) {
     switch (status) {

@@ -17,13 +17,7 @@ int WritePng(const Image &image, const std::string &path) {
     png.width = static_cast<png_uint_32>(image.Width());
     png.height = static_cast<png_uint_32>(image.Height());
     png.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> rgb;
-    rgb.reserve(image.Pixels().size() * 3);
-    for (Pixel p : image.Pixels()) {
-        rgb.push_back(static_cast<unsigned char>(p >> 16 & 0xFF));
-        rgb.push_back(static_cast<unsigned char>(p >> 8 & 0xFF));
-        rgb.push_back(static_cast<unsigned char>(p & 0xFF));
-    }
+    const std::vector<uint8_t> rgb = RgbSamples(image);
     // Encoded in memory and written whole, so a failure never leaves half a picture behind.
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) return 1;
@@ -47,11 +41,5 @@ Image ReadPng(const std::string &path) {
         png_image_free(&png);
         return {};
     }
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    const unsigned char *sample = rgb.data();
-    for (Pixel &p : image.Pixels()) {
-        p = MakePixel(sample[0], sample[1], sample[2]);
-        sample += 3;
-    }
-    return image;
+    return ImageFromSamples(rgb.data(), static_cast<int>(png.width), static_cast<int>(png.height), 3);
 }

@@ -1,6 +1,7 @@
 // A 24-bit pixel surface: the BackBuffer, the window surface and every picture the core makes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,3 +51,10 @@ private:
     int height_ = 0;
     std::vector<Pixel> pixels_;
 };
+
+// The one conversion between pictures and the 8-bit samples the codecs take, rows top first.
+// Three samples a pixel (red, green, blue), rows packed.
+std::vector<uint8_t> RgbSamples(const Image &image);
+// From 1 (grey), 3 (red, green, blue) or 4 (the same and an alpha, left out) samples a pixel;
+// rowBytes is the distance between rows, 0 for packed rows.
+Image ImageFromSamples(const uint8_t *samples, int width, int height, int channels, size_t rowBytes = 0);

@@ -35,11 +35,5 @@ Image ReadPnm(std::span<const unsigned char> bytes) {
     ++at;  // the one blank after the header
     const size_t needed = static_cast<size_t>(width) * static_cast<size_t>(height) * channels;
     if (bytes.size() - at < needed) return {};
-    Image image(width, height);
-    const unsigned char *sample = bytes.data() + at;
-    for (Pixel &pixel : image.Pixels()) {
-        pixel = channels == 3 ? MakePixel(sample[0], sample[1], sample[2]) : MakePixel(sample[0], sample[0], sample[0]);
-        sample += channels;
-    }
-    return image;
+    return ImageFromSamples(bytes.data() + at, width, height, channels);
 }

@@ -6,7 +6,7 @@
 #include "support/ImageMagick.h"
 #include "app/App.h"
 #include "app/ImageCommands.h"
-#include "io/ImageCodec.h"
+#include "io/BmpFile.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/Refresh.h"
 #include "support/TestSupport.h"

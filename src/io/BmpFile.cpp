@@ -1,13 +1,7 @@
-// BMP headers checked by hand, pixels decoded by stb_image, resampling by stb_image_resize,
-// JPEG files written by libjpeg.
-#include "io/ImageCodec.h"
-
-#include "io/AtomicFile.h"
+// BMP headers checked by hand, pixels decoded by stb_image.
+#include "io/BmpFile.h"
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +10,6 @@
 #include <new>
 #include <system_error>
 #include <vector>
-
-#include <jpeglib.h>
 
 // Only the BMP decoder, from memory: the program reads the file itself, within its length.
 #define STBI_ONLY_BMP
@@ -28,10 +20,6 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
-
-#define STB_IMAGE_RESIZE_STATIC
-#define STB_IMAGE_RESIZE_IMPLEMENTATION
-#include <stb_image_resize.h>
 
 namespace {
 
@@ -139,53 +127,6 @@ struct StbFree {
     void operator()(stbi_uc *pixels) const { stbi_image_free(pixels); }
 };
 
-struct JpegFailure {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void JumpOnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFailure *>(info->err)->jump, 1); }
-void IgnoreJpegMessage(j_common_ptr) {}
-
-// Only plain C objects live here: libjpeg reports errors by a long jump out of its calls.
-// On success *bytes holds the file (malloc'd, the caller frees it).
-bool EncodeJpeg(const uint8_t *rgb, int width, int height, int quality, unsigned char **bytes, unsigned long *size) {
-    jpeg_compress_struct info;
-    JpegFailure failure;
-    info.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = JumpOnJpegError;
-    failure.manager.output_message = IgnoreJpegMessage;
-    *bytes = nullptr;
-    *size = 0;
-    if (setjmp(failure.jump)) {
-        jpeg_destroy_compress(&info);
-        std::free(*bytes);
-        *bytes = nullptr;
-        return false;
-    }
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, bytes, size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    // Full colour resolution: the drawing's one-pixel coloured lines would smear at half.
-    for (int component = 0; component < info.num_components; ++component) {
-        info.comp_info[component].h_samp_factor = 1;
-        info.comp_info[component].v_samp_factor = 1;
-    }
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb + static_cast<size_t>(info.next_scanline) * width * 3);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return true;
-}
-
 }  // namespace
 
 ImageStatus ParseBmpHeader(std::span<const uint8_t> start, uint64_t fileSize, BmpHeader &header) {
@@ -269,66 +210,9 @@ ImageStatus DecodeBmp(std::span<const uint8_t> file, Image &image) {
     }
     if (width != header.width || height != header.height) return ImageStatus::Unreadable;
     try {
-        Image decoded(width, height);
-        const stbi_uc *source = rgb.get();
-        for (Pixel &pixel : decoded.Pixels()) {
-            pixel = MakePixel(source[0], source[1], source[2]);
-            source += 3;
-        }
-        image = std::move(decoded);
+        image = ImageFromSamples(rgb.get(), width, height, 3);
     } catch (const std::bad_alloc &) {
         return ImageStatus::OutOfMemory;
     }
     return ImageStatus::Ok;
-}
-
-Image ResampleImage(const Image &source, int width, int height) {
-    Require(source.Width() > 0 && source.Height() > 0 && width > 0 && height > 0, "resample sizes");
-    if (source.Width() == width && source.Height() == height) return source;
-    Image result(width, height, BlackPixel);
-    // Each Pixel is four bytes, one per channel; the spare top byte stays 0.
-    int done = stbir_resize_uint8(reinterpret_cast<const unsigned char *>(source.Pixels().data()), source.Width(),
-                                  source.Height(), source.Width() * 4,
-                                  reinterpret_cast<unsigned char *>(result.Pixels().data()), width, height, width * 4,
-                                  4);
-    if (!done) throw std::bad_alloc();
-    return result;
-}
-
-bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls) {
-    if (image.Width() <= 0 || image.Height() <= 0) return false;
-    std::vector<uint8_t> rgb;
-    try {
-        rgb.resize(static_cast<size_t>(image.Width()) * image.Height() * 3);
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
-    uint8_t *out = rgb.data();
-    for (Pixel pixel : image.Pixels()) {
-        *out++ = static_cast<uint8_t>(pixel >> 16);
-        *out++ = static_cast<uint8_t>(pixel >> 8);
-        *out++ = static_cast<uint8_t>(pixel);
-    }
-
-    // The new file replaces a regular file only (through a link to one), never a folder or device.
-    std::error_code error;
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
-        target = std::filesystem::weakly_canonical(target, error);
-        if (error) return false;
-    }
-    auto status = std::filesystem::status(target, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return false;
-
-    unsigned char *bytes = nullptr;
-    unsigned long size = 0;
-    if (!EncodeJpeg(rgb.data(), image.Width(), image.Height(), quality, &bytes, &size)) return false;
-    std::unique_ptr<unsigned char, decltype(&std::free)> owned(bytes, &std::free);
-    std::string file;
-    try {
-        file.assign(reinterpret_cast<const char *>(bytes), size);
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
-    return WriteFileAtomically(target.string(), file, nullptr, calls) == 0;
 }

@@ -1,11 +1,10 @@
-// Reading BMP files, resampling pictures and writing JPEG files, over stb_image and libjpeg.
+// Reading BMP files: their headers and their pixels.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "io/AtomicFile.h"
 #include "render/Image.h"
 
 // What a BMP file's headers say, checked against the file's length.
@@ -36,9 +35,3 @@ ImageStatus DecodeBmp(std::span<const uint8_t> file, Image &image);
 // Reads and decodes an 8- or 24-bit BMP file from disk, taking no more of it than its rows.
 ImageStatus DecodeBmpFile(const std::string &path, Image &image);
 
-// The picture stretched or shrunk to width x height, whatever its proportions.
-Image ResampleImage(const Image &source, int width, int height);
-
-// Writes a baseline JPEG of the given quality (1..100) atomically: a failure leaves no partial
-// file. Only a regular file (or a link to one) is replaced, never a folder or a device. False on failure.
-bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls = SystemFileCalls());

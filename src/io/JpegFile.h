@@ -1,0 +1,10 @@
+// Writing JPEG files with libjpeg.
+#pragma once
+
+#include <string>
+
+#include "io/AtomicFile.h"
+#include "render/Image.h"
+
+// Writes a baseline JPEG of the given quality (1..100) with the atomic file writer. False on failure.
+bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls = SystemFileCalls());
