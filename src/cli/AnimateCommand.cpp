@@ -1,7 +1,6 @@
 // gantrywork-cli animate FILE -o DIR: every picture the Analyze command shows, as PNG files.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "app/AnalyzeCommand.h"
 #include "app/App.h"
 #include "cli/CliCommands.h"
+#include "io/AtomicFile.h"
 #include "io/PngFile.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/Refresh.h"
@@ -63,29 +63,24 @@ void Animate(const AnimateOptions &options) {
     std::filesystem::create_directories(options.directory, failure);
     const std::filesystem::path directory(options.directory);
     const std::string indexPath = (directory / "index.txt").string();
-    std::ofstream index(indexPath, std::ios::binary);
-    if (!index) {
-        ReportFileError(indexPath, "cannot be written");
-        throw CLI::RuntimeError(1);
-    }
-    index << "# frame, then how long it stays on screen in milliseconds (the last one stays)\n";
+    std::string index = "# frame, then how long it stays on screen in milliseconds (the last one stays)\n";
+    std::string error;
     for (size_t i = 0; i < window.frames.size(); ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "frame-%03zu.png", i);
         const std::string path = (directory / name).string();
-        if (WritePng(window.frames[i].picture, path) != 0) {
-            ReportFileError(path, "cannot be written");
+        if (WritePng(window.frames[i].picture, path, &error) != 0) {
+            ReportFileError(path, "cannot be written: " + error);
             throw CLI::RuntimeError(1);
         }
-        index << name << ' ';
+        index += std::string(name) + ' ';
         if (i + 1 < window.frames.size())
-            index << window.frames[i + 1].shownAt - window.frames[i].shownAt << '\n';
+            index += std::to_string(window.frames[i + 1].shownAt - window.frames[i].shownAt) + '\n';
         else
-            index << "stays\n";
+            index += "stays\n";
     }
-    index.close();
-    if (!index) {
-        ReportFileError(indexPath, "cannot be written");
+    if (WriteFileAtomically(indexPath, index, &error) != 0) {
+        ReportFileError(indexPath, "cannot be written: " + error);
         throw CLI::RuntimeError(1);
     }
 }

@@ -53,19 +53,20 @@ bool PrintFile(const PrintOptions &options) {
     }
 
     const PaperSize paper = options.paper.empty() ? DefaultPaperSize() : options.paper == "a4" ? PaperSize::A4 : PaperSize::Letter;
-    std::unique_ptr<PrintSurface> pdf = OpenPdfPrintSurface(options.output, paper);
+    std::string error = "the pages could not be made";
+    std::unique_ptr<PrintSurface> pdf = OpenPdfPrintSurface(options.output, paper, &error);
     if (options.what == "template") {
         ComputeMaterialTotals(*model);
         const int16_t status = PrintTemplateDocument(*pdf, *model, options.file);
         if (status == 2) ReportFileError(options.file, TemplateTooLargeMessage(*model, pdf->Sheet()));
-        if (status == 1) ReportFileError(options.output, "cannot write the PDF file");
+        if (status == 1) ReportFileError(options.output, "cannot write the PDF file: " + error);
         return status == 0;
     }
     const int16_t status = options.what == "drawing"
                                ? PrintDrawingDocument(*pdf, *model, LoadGlyphImages(), options.file)
                                : PrintReportDocument(*pdf, documentName, text);
     if (status != 0) {
-        ReportFileError(options.output, "cannot write the PDF file");
+        ReportFileError(options.output, "cannot write the PDF file: " + error);
         return false;
     }
     return true;

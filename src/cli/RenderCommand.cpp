@@ -65,14 +65,17 @@ void Render(const RenderOptions &options) {
         // The export takes the BackBuffer, without what lies on the window only.
         const std::string path = ApplyExtension(options.out, "jpg");
         Image captured;
-        if (CaptureBackBuffer(drawing->BackBuffer, captured) != 0 || !WriteJpeg(path, captured, JpgQuality)) {
-            ReportFileError(path, "the picture could not be written");
+        std::string error = "no picture to write";
+        if (CaptureBackBuffer(drawing->BackBuffer, captured) != 0 ||
+            !WriteJpeg(path, captured, JpgQuality, SystemFileCalls(), &error)) {
+            ReportFileError(path, "the picture could not be written: " + error);
             throw CLI::RuntimeError(1);
         }
         return;
     }
-    if (WritePng(drawing->WindowSurface, options.out) != 0) {
-        ReportFileError(options.out, "the picture could not be written");
+    std::string error;
+    if (WritePng(drawing->WindowSurface, options.out, &error) != 0) {
+        ReportFileError(options.out, "the picture could not be written: " + error);
         throw CLI::RuntimeError(1);
     }
 }

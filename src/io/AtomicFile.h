@@ -22,8 +22,13 @@ public:
 // The real calls; holds no state.
 FileCalls &SystemFileCalls();
 
-// Writes the bytes to a temporary file in the target's folder, flushes it to disk and
-// renames it over the target. Returns 0 on success; 1 on any failure, with the target
-// untouched, no temporary file left behind and the reason in *error (when given).
+// The one way the program writes a file. A regular file (also at the end of a chain of links,
+// which stay) is replaced atomically: the bytes go to a temporary file in its folder, reach the
+// disk and are renamed over it, keeping its mode and, where the process may set it, its owner.
+// A character device, pipe or socket is written in place. A read-only file, a folder and
+// anything else are refused. An interrupt, termination or hang-up meanwhile removes the
+// temporary file before the program stops; a file-size limit or a reader that left is an error.
+// Returns 0 on success; 1 on any failure, with the target untouched, no temporary file left
+// behind and the reason in *error (when given).
 int16_t WriteFileAtomically(const std::string &path, const std::string &bytes, std::string *error,
                             FileCalls &calls = SystemFileCalls());

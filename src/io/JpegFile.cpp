@@ -61,18 +61,23 @@ bool EncodeJpeg(const uint8_t *rgb, int width, int height, int quality, unsigned
 
 }  // namespace
 
-bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls) {
-    if (image.Width() <= 0 || image.Height() <= 0) return false;
+bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls, std::string *error) {
+    auto refuse = [error](const char *reason) {
+        if (error) *error = reason;
+        return false;
+    };
+    if (image.Width() <= 0 || image.Height() <= 0) return refuse("no picture");
     std::string file;
     try {
         const std::vector<uint8_t> rgb = RgbSamples(image);
         unsigned char *bytes = nullptr;
         unsigned long size = 0;
-        if (!EncodeJpeg(rgb.data(), image.Width(), image.Height(), quality, &bytes, &size)) return false;
+        if (!EncodeJpeg(rgb.data(), image.Width(), image.Height(), quality, &bytes, &size))
+            return refuse("cannot encode the picture");
         std::unique_ptr<unsigned char, decltype(&std::free)> owned(bytes, &std::free);
         file.assign(reinterpret_cast<const char *>(bytes), size);
     } catch (const std::bad_alloc &) {
-        return false;
+        return refuse("not enough memory");
     }
-    return WriteFileAtomically(path, file, nullptr, calls) == 0;
+    return WriteFileAtomically(path, file, error, calls) == 0;
 }

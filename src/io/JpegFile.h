@@ -6,5 +6,7 @@
 #include "io/AtomicFile.h"
 #include "render/Image.h"
 
-// Writes a baseline JPEG of the given quality (1..100) with the atomic file writer. False on failure.
-bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls = SystemFileCalls());
+// Writes a baseline JPEG of the given quality (1..100) with the atomic file writer. False on
+// failure, with the reason in *error (when given).
+bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls = SystemFileCalls(),
+               std::string *error = nullptr);

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
-int WritePng(const Image &image, const std::string &path) {
-    if (image.Width() == 0 || image.Height() == 0) return 1;
+int WritePng(const Image &image, const std::string &path, std::string *error) {
+    if (image.Width() == 0 || image.Height() == 0) {
+        if (error) *error = "no picture";
+        return 1;
+    }
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -20,13 +23,19 @@ int WritePng(const Image &image, const std::string &path) {
     const std::vector<uint8_t> rgb = RgbSamples(image);
     // Encoded in memory and written whole, so a failure never leaves half a picture behind.
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) return 1;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
+        if (error) *error = "cannot encode the picture";
+        return 1;
+    }
     std::string bytes(size, '\0');
     const int ok = png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr);
     png_image_free(&png);
-    if (!ok) return 1;
+    if (!ok) {
+        if (error) *error = "cannot encode the picture";
+        return 1;
+    }
     bytes.resize(size);
-    return WriteFileAtomically(path, bytes, nullptr) == 0 ? 0 : 1;
+    return WriteFileAtomically(path, bytes, error) == 0 ? 0 : 1;
 }
 
 Image ReadPng(const std::string &path) {

@@ -5,7 +5,7 @@
 
 #include "render/Image.h"
 
-// 0: written; 1: the file could not be written.
-int WritePng(const Image &image, const std::string &path);
+// 0: written; 1: the file could not be written, the reason in *error (when given).
+int WritePng(const Image &image, const std::string &path, std::string *error = nullptr);
 // An empty image when the file cannot be read as a PNG.
 Image ReadPng(const std::string &path);

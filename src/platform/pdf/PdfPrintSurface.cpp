@@ -34,8 +34,11 @@ struct GuiApplicationHolder {
 // The pages are made in memory and written with the atomic file writer once the document is
 // complete: a failed or abandoned print leaves no half-written PDF and the old file as it was.
 struct PdfBytesHolder {
-    explicit PdfBytesHolder(const std::string &path) : path(path) { buffer.open(QIODevice::WriteOnly); }
+    PdfBytesHolder(const std::string &path, std::string *error) : path(path), error(error) {
+        buffer.open(QIODevice::WriteOnly);
+    }
     std::string path;
+    std::string *error;
     QBuffer buffer;
 };
 
@@ -49,17 +52,17 @@ std::unique_ptr<QPdfWriter> PdfWriter(QBuffer &buffer, PaperSize paper) {
 
 class PdfFileSurface : private GuiApplicationHolder, private PdfBytesHolder, public QtPrintSurface {
 public:
-    PdfFileSurface(const std::string &path, PaperSize paper)
-        : PdfBytesHolder(path), QtPrintSurface(PdfWriter(buffer, paper)) {}
+    PdfFileSurface(const std::string &path, PaperSize paper, std::string *error)
+        : PdfBytesHolder(path, error), QtPrintSurface(PdfWriter(buffer, paper)) {}
     bool EndDoc() override {
         if (!QtPrintSurface::EndDoc()) return false;
         const QByteArray &bytes = buffer.data();
-        return WriteFileAtomically(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr) == 0;
+        return WriteFileAtomically(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), error) == 0;
     }
 };
 
 }  // namespace
 
-std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper) {
-    return std::make_unique<PdfFileSurface>(path, paper);
+std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper, std::string *error) {
+    return std::make_unique<PdfFileSurface>(path, paper, error);
 }

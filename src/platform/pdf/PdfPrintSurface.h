@@ -8,4 +8,6 @@
 
 // Portrait pages whose printable area is the whole sheet. Where no Qt application runs yet
 // (the command-line program), the surface runs one on the offscreen platform for its life.
-std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper = PaperSize::Letter);
+// A file that cannot be written puts the reason in *error (when given).
+std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper = PaperSize::Letter,
+                                                  std::string *error = nullptr);
