@@ -205,7 +205,7 @@ TEST_F(SaveFaults, AKilledSaveNeverLeavesAHalfWrittenFile) {
         // Before the rename the name holds the old file; the rename is the one step that swaps.
         EXPECT_EQ(now, old);
         for (const std::string &name : Entries(scratch.Path()))
-            EXPECT_TRUE(name == "bridge.gwd" || name.rfind("bridge.gwd.tmp", 0) == 0) << name;
+            EXPECT_TRUE(name == "bridge.gwd" || (name.rfind(".gw", 0) == 0 && name.size() == 9)) << name;
     }
     // And the save that is let through leaves exactly the new file.
     EXPECT_NE(saved, old);

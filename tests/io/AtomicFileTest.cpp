@@ -91,7 +91,9 @@ TEST(FileWriter, KeepsModeAndOwnerOfTheReplacedFile) {
     WriteFileBytes(path, "old");
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     const bool root = geteuid() == 0;
-    if (root) ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);   // another user's file, which root may save
+    if (root) {
+        ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);   // another user's file, which root may save
+    }
     Write(path, "new");
     struct stat after {};
     ASSERT_EQ(stat(path.c_str(), &after), 0);
@@ -132,16 +134,15 @@ TEST(FileWriter, AFileSizeLimitIsAnErrorNotTheEnd) {
     const auto path = dir / "big.pdf";
     WriteFileBytes(path, "old");
     // In a child: the limit stays there, and SIGXFSZ keeps its default action, which would stop it.
-    EXPECT_EXIT(
-        {
-            std::signal(SIGXFSZ, SIG_DFL);
-            rlimit limit{4096, RLIM_INFINITY};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            std::string error;
-            const int16_t result = WriteFileAtomically(path.string(), std::string(100000, 'b'), &error);
-            std::exit(result == 1 && error.find("File too large") != std::string::npos ? 3 : 4);
-        },
-        testing::ExitedWithCode(3), "");
+    auto writeOverTheLimit = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4096, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        const int16_t result = WriteFileAtomically(path.string(), std::string(100000, 'b'), &error);
+        std::exit(result == 1 && error.find("File too large") != std::string::npos ? 3 : 4);
+    };
+    EXPECT_EXIT(writeOverTheLimit(), testing::ExitedWithCode(3), "");
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"big.pdf"});
 }
@@ -171,14 +172,13 @@ TEST(FileWriter, AStoppingSignalRemovesTheTemporaryFile) {
         ScratchDir dir;
         const auto path = dir / "bridge.gwd";
         WriteFileBytes(path, "old");
-        EXPECT_EXIT(
-            {
-                std::signal(signal, SIG_DFL);
-                SignalledCalls calls(signal);
-                WriteFileAtomically(path.string(), std::string(1000, 'n'), nullptr, calls);
-                std::exit(0);   // not reached: the signal stops the program
-            },
-            testing::KilledBySignal(signal), "");
+        auto writeAndBeStopped = [&] {
+            std::signal(signal, SIG_DFL);
+            SignalledCalls calls(signal);
+            WriteFileAtomically(path.string(), std::string(1000, 'n'), nullptr, calls);
+            std::exit(0);   // not reached: the signal stops the program
+        };
+        EXPECT_EXIT(writeAndBeStopped(), testing::KilledBySignal(signal), "");
         EXPECT_EQ(ReadFileBytes(path), "old");
         EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"bridge.gwd"});
     }

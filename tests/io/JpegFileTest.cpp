@@ -61,10 +61,13 @@ TEST(JpegFile, FailsWithoutLeavingAFile) {
     EXPECT_FALSE(WriteJpeg((dir / "taken.jpg").string(), picture, 90));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.jpg"));
     EXPECT_FALSE(WriteJpeg((dir / "empty.jpg").string(), Image(), 90));
-    ASSERT_EQ(mkfifo((dir / "pipe.jpg").c_str(), 0600), 0);
-    EXPECT_FALSE(WriteJpeg((dir / "pipe.jpg").string(), picture, 90));
-    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.jpg"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);   // taken.jpg, pipe.jpg
+    WriteFileBytes(dir / "kept.jpg", "old");
+    ASSERT_EQ(chmod((dir / "kept.jpg").c_str(), 0444), 0);
+    std::string error;
+    EXPECT_FALSE(WriteJpeg((dir / "kept.jpg").string(), picture, 90, SystemFileCalls(), &error));
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(dir / "kept.jpg"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);   // taken.jpg, kept.jpg
 }
 
 TEST(JpegFile, WritesThroughALinkToAFile) {

@@ -3,8 +3,8 @@
 # Runs in a private mount namespace whose /dev is a tmpfs with its own device nodes, so that a
 # writer that replaced its target could harm nothing of the machine's.
 set -uo pipefail
-build=$1
-source=$2
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 . "$source/tests/scripts/skip.bash"
 cli=$build/bin/gantrywork-cli
 
@@ -51,7 +51,7 @@ for entry in "${outputs[@]}"; do
   name=${entry%%|*}
   read -r -a arguments <<<"${entry#*|}"
   extension=${name#* }
-  "$cli" "${arguments[@]}" -o "plain.$extension" 2>/dev/null
+  "$cli" "${arguments[@]}" -o "plain.$extension" 2>err.txt || cat err.txt
   check "$name: a plain file" test -s "plain.$extension"
 
   suffixes=(".$extension")
@@ -83,6 +83,7 @@ for entry in "${outputs[@]}"; do
   cat "pipe.$extension" >"piped.$extension" &
   "$cli" "${arguments[@]}" -o "pipe.$extension" 2>err.txt
   check "$name: a pipe takes the output" test $? -eq 0
+  : 1<>"pipe.$extension"   # a writer of our own, so that the reader ends even when the program never wrote
   wait
   check "$name: the pipe stays a pipe" test -p "pipe.$extension"
   [ "$extension" = pdf ] || check "$name: the pipe carried the bytes" cmp -s "plain.$extension" "piped.$extension"
@@ -98,7 +99,7 @@ done
 
 # A small file system that fills up: the old file stays and nothing else is left.
 mkdir small
-mount -t tmpfs -o size=64k tmpfs small
+mount -t tmpfs -o size=8k tmpfs small
 echo "the old file" >small/out.pdf
 "$cli" print --what data bridge.gwd -o small/out.pdf 2>err.txt
 check "full disk: print fails" test $? -eq 1
