@@ -102,12 +102,14 @@ constexpr int16_t CmdCalculateMaximum = 320;
 constexpr int16_t CmdIncludeMemberWeight = 221;
 constexpr int16_t CmdRemoveVector = 165;
 
-// Display, Zoom: the window's whole-pixel scale; in and out are keys only
+// The desktop's conventions: Display, Zoom (the window's whole-pixel scale) and File, New of
+// the drawing size in force
 constexpr int16_t CmdZoom100 = 4101;
 constexpr int16_t CmdZoom200 = 4102;
 constexpr int16_t CmdZoom300 = 4103;
 constexpr int16_t CmdZoomIn = 4104;
 constexpr int16_t CmdZoomOut = 4105;
+constexpr int16_t CmdNewSameSize = 4106;
 
 // Analysis
 constexpr int16_t CmdAnalyze = 122;

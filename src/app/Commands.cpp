@@ -176,6 +176,15 @@ void NewStructure(App &app, const DrawingSize &size) {
     StartHistory(app);
 }
 
+// The size in force; a code a data file held that names no size gives the size of its units
+// and scale, or the small English one.
+const DrawingSize &SizeInForce(const Settings &settings) {
+    if (const DrawingSize *size = FindDrawingSize(settings.DrawingSizeCode)) return *size;
+    for (const DrawingSize &size : DrawingSizes)
+        if (size.englishUnits == settings.EnglishUnits && size.factor == settings.DrawingSizeFactor) return size;
+    return DrawingSizes[0];
+}
+
 void WithWaitCursor(App &app, void (*step)(App &)) {
     app.platform.SetCursor(CursorKind::Wait);
     step(app);
@@ -272,6 +281,7 @@ void PerformCommand(App &app, int16_t id) {
     if (int16_t *setting = ToggledSetting(app.model.settings, id)) return Toggle(app, id, *setting);
     if (RunChoice(app, id)) return;
     if (const DrawingSize *size = FindDrawingSize(id)) return NewStructure(app, *size);
+    if (id == CmdNewSameSize) return NewStructure(app, SizeInForce(app.model.settings));
     if (RunFileCommand(app, id)) return;
     if (RunZoomCommand(app, id)) return;
     RunDisplayCommand(app, id);

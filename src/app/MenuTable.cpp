@@ -36,6 +36,8 @@ constexpr MarkGroup Mode = MarkGroup::Mode, Speed = MarkGroup::Speed, Section = 
 constexpr Row MenuRows[] = {
     Popup("&File", "&Archivos"),
         Popup("&New", "&Nuevo"),
+            Item(4106, "&Same Size", "&Mismo Tamaño", Plain),
+            Separator(),
             Item(117, "&15\"x10\"", "&15\"x10\"", Plain),
             Item(118, "&30\"x20\"", "&30\"x20\"", Plain),
             Item(156, "35 cm x &25 cm", "35 cm x &25 cm", Plain),
@@ -98,6 +100,9 @@ constexpr Row MenuRows[] = {
             Item(4101, "&100 %", "&100 %", Checked),
             Item(4102, "&200 %", "&200 %", Plain),
             Item(4103, "&300 %", "&300 %", Plain),
+            Separator(),
+            Item(4104, "Zoom &In", "&Acercar", Plain),
+            Item(4105, "Zoom &Out", "A&lejar", Greyed),
         End(),
     End(),
     Popup("&Supports", "&Soportes"),
@@ -246,6 +251,10 @@ constexpr ShortcutRow Shortcuts[] = {
     {1020, {"Ctrl+Z", nullptr}},
     {1021, {"Ctrl+Shift+Z", "Ctrl+Y"}},
     {122, {"F5", nullptr}},
+    {4106, {"Ctrl+N", nullptr}},
+    {4101, {"Ctrl+0", nullptr}},
+    {4104, {"Ctrl++", "Ctrl+="}},
+    {4105, {"Ctrl+-", nullptr}},
 };
 
 void AddShortcuts(MenuNode &node) {

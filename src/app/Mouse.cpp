@@ -320,3 +320,11 @@ void OnArrowKey(App &app, ArrowKey key) {
         HighlightAttachedMembers(app);
     }
 }
+
+void OnEscapeKey(App &app) {
+    Settings &settings = app.model.settings;
+    if (CancelGesture(app)) return;
+    if (settings.Measuring != 1) return;
+    settings.Measuring = 0;
+    WindowCopy(app);   // the measuring line goes
+}

@@ -14,3 +14,6 @@ void OnPointerMove(App &app, Point pointer);
 void OnLeftButtonUp(App &app, Point release);
 void OnRightButtonDown(App &app, Point click);
 void OnArrowKey(App &app, ArrowKey key);
+// Esc: the gesture in progress (a member drawn, a joint or the structure dragged, a measurement)
+// stops, the structure as before it; the button's release then does nothing.
+void OnEscapeKey(App &app);

@@ -8,6 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/HitTests.h"
 #include "app/Redraw.h"
+#include "app/UndoHistory.h"
 #include "app/WindowMarks.h"
 #include "model/Editing.h"
 #include "model/Removal.h"
@@ -233,4 +234,20 @@ void CancelPendingMember(App &app) {
     app.model.OpenMember = 0;
     settings.DrawingMember = 0;
     AreaCopy(app);   // the rubber band on the window goes with it
+}
+
+bool GestureInProgress(const Settings &settings) {
+    return settings.DrawingMember != 0 || settings.MovingJoint != 0 || settings.MovingStructure != 0;
+}
+
+bool CancelGesture(App &app) {
+    Settings &settings = app.model.settings;
+    if (!GestureInProgress(settings)) return false;
+    settings.DrawingMember = 0;
+    settings.MovingJoint = 0;
+    settings.MovedJoint = 0;
+    settings.MovingStructure = 0;
+    app.model.OpenMember = 0;
+    RestoreCurrentState(app);
+    return true;
 }

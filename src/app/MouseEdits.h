@@ -18,6 +18,11 @@ Point LimitStructureDrag(const Model &model, Point end);
 // A member begun by a press whose release never came is dropped before any command runs;
 // the joint the press made stays.
 void CancelPendingMember(App &app);
+// A member being drawn, a joint or the structure being dragged: the moves the tick waits for.
+bool GestureInProgress(const Settings &settings);
+// Undo, Redo and Esc: the gesture in progress is dropped with what it changed so far, the
+// structure as it stood before the press; true when there was one.
+bool CancelGesture(App &app);
 // Move and Move Structure: the release; a dragged joint stays inside the drawing area.
 void DropJoint(App &app, Point release);
 void DropStructure(App &app, Point release);

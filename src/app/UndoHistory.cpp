@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandIds.h"
 #include "app/MenuTable.h"
+#include "app/MouseEdits.h"
 #include "app/Redraw.h"
 #include "io/StructureFile.h"
 
@@ -47,10 +48,6 @@ std::string PlainCaption(const std::string &caption) {
 
 std::string CurrentText(const App &app) { return StructureFileText(app.model, true); }
 
-bool GestureInProgress(const Settings &settings) {
-    return settings.DrawingMember != 0 || settings.MovingJoint != 0 || settings.MovingStructure != 0;
-}
-
 // The structure becomes the state's; it is unsaved unless the state is the one last saved.
 // False, the structure as it was, when the text is not read back (it always is: it is ours).
 bool Restore(App &app, const std::string &text) {
@@ -60,19 +57,6 @@ bool Restore(App &app, const std::string &text) {
     app.model.settings.SavedFlag = history.savedKnown && text == history.savedText ? 1 : 0;
     FullRedraw(app);
     ShowUndoItems(app);
-    return true;
-}
-
-// The gesture is dropped with what it changed so far; true when there was one.
-bool CancelGesture(App &app) {
-    Settings &settings = app.model.settings;
-    if (!GestureInProgress(settings)) return false;
-    settings.DrawingMember = 0;
-    settings.MovingJoint = 0;
-    settings.MovedJoint = 0;
-    settings.MovingStructure = 0;
-    app.model.OpenMember = 0;
-    Restore(app, app.history.states[app.history.index]);
     return true;
 }
 
@@ -127,6 +111,11 @@ void RecordStructureChange(App &app, StepKind kind, int16_t command) {
     ++history.index;
     DropOldest(history);
     ShowUndoItems(app);
+}
+
+void RestoreCurrentState(App &app) {
+    if (app.history.states.empty()) return;
+    Restore(app, app.history.states[app.history.index]);
 }
 
 bool CanUndo(const App &app) { return app.history.index > 0; }

@@ -38,6 +38,8 @@ constexpr size_t MaxUndoBytes = 48u << 20;
 void StartHistory(App &app);
 // After anything that may have changed the structure: a step when the file text changed.
 void RecordStructureChange(App &app, StepKind kind, int16_t command = 0);
+// The structure goes back to the history's current state: what a gesture changed so far goes.
+void RestoreCurrentState(App &app);
 bool CanUndo(const App &app);
 bool CanRedo(const App &app);
 // Edit, Undo and Redo. A gesture in progress is cancelled first: the structure goes back to

@@ -12,8 +12,14 @@ constexpr int16_t ZoomItems[] = {CmdZoom100, CmdZoom200, CmdZoom300};
 
 void SetZoom(App &app, int16_t factor) {
     app.zoom = std::clamp(factor, MinZoom, MaxZoom);
-    for (Language language : {Language::English, Language::Spanish})
+    for (Language language : {Language::English, Language::Spanish}) {
         for (int16_t id : ZoomItems) CheckMenuItemOn(app.menus, language, id, id - CmdZoom100 + 1 == app.zoom);
+        // In and out grey at the ends, so their keys do nothing there as the items do.
+        auto &items = app.menus.bars[static_cast<size_t>(language)].items;
+        items[CmdZoomIn].enabled = app.zoom < MaxZoom;
+        items[CmdZoomOut].enabled = app.zoom > MinZoom;
+    }
+    ++app.menus.revision;
 }
 
 bool RunZoomCommand(App &app, int16_t id) {

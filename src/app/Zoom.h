@@ -9,7 +9,8 @@ struct App;
 constexpr int16_t MinZoom = 1;
 constexpr int16_t MaxZoom = 3;
 
-// Sets the factor, held in MinZoom..MaxZoom, and marks its item on both bars.
+// Sets the factor, held in MinZoom..MaxZoom, marks its item on both bars and greys Zoom In or
+// Zoom Out at the ends.
 void SetZoom(App &app, int16_t factor);
 
 // The zoom items and their shortcuts; false for any other id.

@@ -53,13 +53,13 @@ TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
         const char *outline;
     };
     const Case cases[] = {
-        {Language::English, "&File", "[&New: 117 118 156 157] - 1002 - 1003 1004 - 1005 1006 - 176 - 102 316 - 1007"},
+        {Language::English, "&File", "[&New: 4106 - 117 118 156 157] - 1002 - 1003 1004 - 1005 1006 - 176 - 102 316 - 1007"},
         {Language::English, "&Display",
          "4001 113 - 290 - 213 143 - [&Background Image: 313 314 315] - "
-         "[&Animation Speed: 186 187 188 189 190 191] - 222 - [&Language: 331 332] - 333 - [&Zoom: 4101 4102 4103]"},
+         "[&Animation Speed: 186 187 188 189 190 191] - 222 - [&Language: 331 332] - 333 - [&Zoom: 4101 4102 4103 - 4104 4105]"},
         {Language::Spanish, "A&pariencia",
          "4001 113 - 290 - 213 143 - [&Imagen de Fondo: 313 314 315] - "
-         "[&Animacion Velocidad: 186 187 188 189 190 191] - 222 - [Languaje: 331 332] - 333 - [&Ampliación: 4101 4102 4103]"},
+         "[&Animacion Velocidad: 186 187 188 189 190 191] - 222 - [Languaje: 331 332] - 333 - [&Ampliación: 4101 4102 4103 - 4104 4105]"},
         {Language::English, "&Supports", "159 160 335 133 - 164"},
         {Language::Spanish, "&Soportes", "159 160 133 - 164"},
         {Language::English, "&Members",
@@ -120,7 +120,7 @@ TEST(MenuTable, CaptionsKeepMnemonicsSpacesAndInchMarks) {
 
 TEST(MenuTable, InitialChecksAndGreying) {
     const std::set<int16_t> checked = {213, 143, 188, 331, 166, 260, 225, 167, 320, 221, 282, 220, 4101};
-    const std::set<int16_t> greyed = {304, 230, 1020, 1021};   // Undo and Redo until there is a step
+    const std::set<int16_t> greyed = {304, 230, 1020, 1021, 4105};   // Undo, Redo until a step; Zoom Out at 100 %
     for (Language language : {Language::English, Language::Spanish}) {
         std::set<int16_t> foundChecked, foundGreyed;
         for (const MenuNode *item : MenuItems(MenuBar(language))) {
@@ -130,9 +130,9 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 94 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 92u);
-    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 93u);
+    // 97 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 95u);
+    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 96u);
 }
 
 TEST(MenuState, MarksActOnTheAttachedBarOnly) {

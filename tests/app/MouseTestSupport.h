@@ -24,6 +24,12 @@ protected:
     // A press, a move to the far point and the release there, as a drag sends them.
     void Drag(int x1, int y1, int x2, int y2) { MoveTo(x1, y1); Press(x1, y1); MoveTo(x2, y2); Release(x2, y2); }
     void Mode(int16_t mode) { settings.EditMode = mode; }
+    // A triangle drawn with the mouse: joints 1 (97,300), 2 (297,300), 3 (197,200).
+    void DrawTriangle() {
+        Drag(97, 300, 297, 300);
+        Drag(297, 300, 197, 200);
+        Drag(197, 200, 97, 300);
+    }
 
     // The window shows the DrawingArea of the BackBuffer, grid bounds included.
     bool DrawingAreaShownAsDrawn() const {

@@ -1,5 +1,6 @@
 // Undo and redo through the mouse handlers, the editor dialogs and the commands: every step
-// gives back the file text exactly, the saved point, the bound, and a gesture in progress.
+// gives back the file text exactly, the saved point, the bound, and a gesture in progress,
+// which Esc drops alike.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "app/EditorDialogs.h"
 #include "app/MenuState.h"
 #include "app/Startup.h"
+#include "app/Mouse.h"
 #include "app/UndoHistory.h"
 #include "io/StructureFile.h"
 #include "support/TestSupport.h"
@@ -27,10 +29,7 @@ public:
 protected:
     void SetUp() override {
         StartProgram(app);
-        // A braced triangle with a hinge and a roller: joints 1 (97,300), 2 (297,300), 3 (197,200).
-        Drag(97, 300, 297, 300);
-        Drag(297, 300, 197, 200);
-        Drag(197, 200, 97, 300);
+        DrawTriangle();
         StartHistory(app);
     }
     std::string Text() const { return StructureFileText(model, true); }
@@ -224,6 +223,81 @@ TEST_F(UndoTest, TheHistoryKeepsItsBoundAndDropsTheOldestSteps) {
         ++undone;
     }
     EXPECT_EQ(undone, app.history.steps.size());
+}
+
+struct GestureCase {
+    const char *name;
+    int16_t mode;
+    int x1, y1, x2, y2;   // the press and where the pointer is when Esc comes
+};
+
+class EscapeEachGesture : public UndoTest, public testing::WithParamInterface<GestureCase> {};
+
+// Esc mid-gesture; the release that follows changes nothing and makes no undo step.
+TEST_P(EscapeEachGesture, LeavesTheStructureAsBeforeThePress) {
+    const GestureCase &c = GetParam();
+    RunCommand(app, c.mode);
+    const std::string before = Text();
+    const int16_t savedFlag = settings.SavedFlag;
+    MoveTo(c.x1, c.y1);
+    Press(c.x1, c.y1);
+    MoveTo(c.x2, c.y2);
+    OnEscapeKey(app);
+    EXPECT_TRUE(DrawingAreaShownAsDrawn());   // no rubber band, preview or line is left
+    EXPECT_EQ(settings.DrawingMember, 0);
+    EXPECT_EQ(settings.MovingJoint, 0);
+    EXPECT_EQ(settings.MovingStructure, 0);
+    EXPECT_EQ(settings.Measuring, 0);
+    EXPECT_EQ(Text(), before);
+    MoveTo(c.x2 + 10, c.y2 + 10);
+    Release(c.x2 + 10, c.y2 + 10);
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(settings.SavedFlag, savedFlag);
+    EXPECT_FALSE(CanUndo(app));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, EscapeEachGesture,
+    testing::Values(GestureCase{"MemberFromAFreePoint", CmdAddMember, 407, 300, 447, 200},   // its joint goes too
+                    GestureCase{"MemberFromAJoint", CmdAddMember, 197, 200, 447, 120},
+                    GestureCase{"JointDrag", CmdMoveJoint, 197, 200, 250, 150},
+                    GestureCase{"JointDragOntoAnother", CmdMoveJoint, 197, 200, 297, 300},
+                    GestureCase{"StructureDrag", CmdMoveStructure, 197, 250, 257, 200},
+                    GestureCase{"Measurement", CmdMeasure, 97, 100, 307, 160}),
+    [](const testing::TestParamInfo<GestureCase> &info) { return std::string(info.param.name); });
+
+TEST_F(UndoTest, WithoutAGestureEscChangesNothing) {
+    RunCommand(app, CmdAddMember);
+    const std::string before = Text();
+    OnEscapeKey(app);
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(settings.EditMode, ModeAdd);
+}
+
+// Ctrl+N's item: the save prompt, then an empty structure of the drawing size in force.
+TEST_F(UndoTest, NewOfTheSameSizeKeepsTheDrawingSize) {
+    for (int16_t size : {CmdNewLargeSi, CmdNewLargeEnglish, CmdNewSmallSi}) {
+        SCOPED_TRACE(size);
+        if (settings.SavedFlag != 1) platform.answers.push_back(MessageAnswer::No);
+        RunCommand(app, size);
+        Click(97, 300);
+        ASSERT_EQ(model.JointCount, 1);
+        platform.answers.push_back(MessageAnswer::Cancel);   // the prompt's Cancel keeps the joint
+        RunCommand(app, CmdNewSameSize);
+        EXPECT_EQ(model.JointCount, 1);
+        platform.answers.push_back(MessageAnswer::No);
+        RunCommand(app, CmdNewSameSize);
+        EXPECT_EQ(model.JointCount, 0);
+        EXPECT_EQ(settings.DrawingSizeCode, size);
+        EXPECT_EQ(settings.SavedFlag, 1);
+        EXPECT_EQ(app.file.HasFileName, 0);
+    }
+    // A file's code naming no size: the size of its units and scale.
+    settings.DrawingSizeCode = 999;
+    settings.EnglishUnits = 0;
+    settings.DrawingSizeFactor = 2;
+    RunCommand(app, CmdNewSameSize);
+    EXPECT_EQ(settings.DrawingSizeCode, CmdNewLargeSi);
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ void ExpectMarked(const App &app, int16_t factor) {
     for (Language language : {Language::English, Language::Spanish})
         for (int16_t id : {CmdZoom100, CmdZoom200, CmdZoom300})
             EXPECT_EQ(IsMenuItemChecked(app.menus, language, id), id - CmdZoom100 + 1 == factor) << id;
+    // Zoom In greys at 300 %, Zoom Out at 100 %: their keys then do nothing, as the items.
+    for (Language language : {Language::English, Language::Spanish}) {
+        EXPECT_EQ(IsMenuItemEnabled(app.menus, language, CmdZoomIn), factor < 3);
+        EXPECT_EQ(IsMenuItemEnabled(app.menus, language, CmdZoomOut), factor > 1);
+    }
 }
 
 TEST(Zoom, ItemsAndKeysSetAWholeFactorMarkedOnBothBars) {

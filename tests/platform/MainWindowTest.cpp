@@ -64,7 +64,7 @@ TEST(MainWindow, MenusAreBuiltFromTheTable) {
     // Spot checks of what the user reads, independent of the table.
     const auto &english = f.window->Menus().TopMenus(Language::English);
     EXPECT_EQ(Describe(english[0]),
-              "&New{&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...\tCtrl+O|-|&Save\tCtrl+S|"
+              "&New{&Same Size\tCtrl+N|-|&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...\tCtrl+O|-|&Save\tCtrl+S|"
               "Save &As...\tCtrl+Shift+S|-|&Print Model\tCtrl+P|Print Full-Size &Template...|-|&Copy to Clipboard |-|"
               "Export as &DXF... |Export as &JPG...|-|&Exit - Gantrywork\tCtrl+Q");
     EXPECT_EQ(Describe(english[1]), "&Undo\tCtrl+Z|&Redo\tCtrl+Shift+Z");
@@ -295,4 +295,41 @@ TEST(MainWindow, ZoomItemsGrowTheWindowByTheFactor) {
     f.window->Menus().Action(Language::English, CmdZoom100)->trigger();
     EXPECT_EQ(f.window->Canvas()->size(), canvas);
     EXPECT_EQ(told, (std::vector<int>{2, 1}));
+}
+
+// Keys typed on the window act as their items do, greying included; Esc on the canvas drops
+// the member on its way.
+TEST(MainWindow, KeysZoomStartANewStructureAndEscCancels) {
+    WindowFixture f;
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    const QSize canvas = f.window->Canvas()->size();
+    const struct {
+        Qt::Key key;
+        int zoom;
+    } keys[] = {{Qt::Key_Plus, 2}, {Qt::Key_Equal, 3}, {Qt::Key_Plus, 3}, {Qt::Key_Minus, 2},
+                {Qt::Key_0, 1}, {Qt::Key_Minus, 1}, {Qt::Key_Equal, 2}, {Qt::Key_0, 1}};
+    for (const auto &typed : keys) {
+        QTest::keyClick(f.window.get(), typed.key, Qt::ControlModifier);
+        EXPECT_EQ(f.app->zoom, typed.zoom) << typed.key;
+        EXPECT_EQ(f.window->Canvas()->size(), canvas * typed.zoom);
+    }
+    f.window->RunMenuCommand(CmdNewLargeSi);
+    CanvasWidget *area = f.window->Canvas();
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    ASSERT_EQ(f.app->model.JointCount, 1);
+    f.platform.answers.push_back(MessageAnswer::No);
+    QTest::keyClick(f.window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(f.app->model.JointCount, 0);
+    EXPECT_EQ(f.app->model.settings.DrawingSizeCode, CmdNewLargeSi);
+    EXPECT_FALSE(f.window->isWindowModified());
+    QTest::mouseMove(area, QPoint(100, 100));
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(area, QPoint(300, 200));
+    ASSERT_EQ(f.app->model.settings.DrawingMember, 1);
+    QTest::keyClick(area, Qt::Key_Escape);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    EXPECT_EQ(f.app->model.JointCount, 0);
+    EXPECT_EQ(f.app->model.MemberCount, 0);
+    EXPECT_FALSE(f.window->isWindowModified());
 }

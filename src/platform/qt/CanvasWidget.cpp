@@ -94,6 +94,15 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (app_.busy != 0) return;
+        {
+            BusyScope busy(app_);
+            OnEscapeKey(app_);
+        }
+        emit CoreChanged();
+        return;
+    }
     std::optional<ArrowKey> key;
     switch (event->key()) {
     case Qt::Key_Left: key = ArrowKey::Left; break;

@@ -1,5 +1,5 @@
 // The client area: shows the window surface with every pixel a square block of the zoom factor,
-// and passes mouse and keys to the core in the surface's own pixels.
+// and passes mouse, arrow keys and Esc to the core in the surface's own pixels.
 #pragma once
 
 #include <QImage>

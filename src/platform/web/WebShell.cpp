@@ -155,6 +155,14 @@ EMSCRIPTEN_KEEPALIVE void gw_mouse_up(int button, int x, int y) {
     OnLeftButtonUp(app, ClientPoint(x, y));
 }
 
+// Esc: the gesture in progress stops, the structure as before it.
+EMSCRIPTEN_KEEPALIVE void gw_escape() {
+    App &app = TheApp();
+    if (app.busy != 0) return;
+    BusyScope busy(app);
+    OnEscapeKey(app);
+}
+
 // key: 0 left, 1 up, 2 right, 3 down.
 EMSCRIPTEN_KEEPALIVE void gw_arrow(int key) {
     App &app = TheApp();

@@ -812,6 +812,11 @@ function hookInput() {
     }
     if (shortcut(event)) return;
     if (document.activeElement !== canvas && document.activeElement !== document.body) return;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      call('gw_escape');
+      return;
+    }
     const arrows = { ArrowLeft: 0, ArrowUp: 1, ArrowRight: 2, ArrowDown: 3 };
     if (event.key in arrows) {
       event.preventDefault();
