@@ -1,6 +1,7 @@
 // New, Open, Save, Save As and Exit: the save prompt, titles, file names, messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "app/SavePrompt.h"
 #include "app/Startup.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/RecordedMessages.h"
 #include "support/StructureBuilder.h"
 #include "support/TestSupport.h"
 
@@ -32,11 +34,7 @@ struct FileCommandTest : ::testing::Test {
         MarkStructureChanged(settings);
     }
     std::string Path(const std::string &name) const { return (scratch / name).string(); }
-    size_t PromptsShown() const {
-        size_t count = 0;
-        for (const auto &message : platform.messages) count += message.text == SavePromptText;
-        return count;
-    }
+    size_t PromptsShown() const { return static_cast<size_t>(std::ranges::count(MessageTexts(platform), SavePromptText)); }
 };
 
 TEST_F(FileCommandTest, NewInSiEmptiesTheStructureAndRetitles) {

@@ -70,3 +70,18 @@ void PutLoadedTriangle(Model &model) {
     PutMember(model, top, b);
     PutLoad(model, top, 0, -1);
 }
+
+Model WithRatedMembers(const std::vector<MemberRating> &ratings) {
+    Model model;
+    for (const MemberRating &r : ratings) {
+        Member &member = model.MemberTable[++model.MemberCount];
+        member.axialForce = r.axialForce;
+        member.axialRatio = r.axialRatio;
+        member.maxMoment = r.maxMoment;
+        member.Mu = r.Mu;
+        member.effectiveLength = r.effectiveLength;
+        member.crushLength = r.crushLength;
+        member.ratio = r.axialRatio + (r.Mu > 0 ? r.maxMoment / r.Mu : 0);
+    }
+    return model;
+}

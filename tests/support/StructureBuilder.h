@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/EditorHost.h"
 #include "model/Model.h"
@@ -32,3 +33,11 @@ Model Cantilever(int16_t joints, int spacing, float fy);
 // A triangle on a hinge (joint 1) and a roller (joint 2), 200 pixels (5 inches) wide, with
 // its top (joint 3) 80 pixels higher and loaded down by 1; members 1-2, 1-3, 3-2.
 void PutLoadedTriangle(Model &model);
+
+// A member's results as the strength evaluation leaves them (forces, ratios, capacity, lengths).
+struct MemberRating {
+    float axialForce, axialRatio, maxMoment, Mu, effectiveLength, crushLength;
+};
+// A model of members rated so, joined to no joints: their ratio is the axial ratio plus the
+// moment over its capacity.
+Model WithRatedMembers(const std::vector<MemberRating> &ratings);

@@ -1,17 +1,18 @@
-// The Analyze command on the recording platform: its frames, waits, sounds, messages and summary.
+// The Analyze command on the recording platform: frames, waits, sounds, messages, summary, menus.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "AnalysisFixtures.h"
 #include "app/AnalyzeCommand.h"
 #include "app/App.h"
 #include "app/CommandIds.h"
+#include "app/Commands.h"
 #include "app/CrackSounds.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/DisplacedShape.h"
 #include "render/Refresh.h"
+#include "support/StructureBuilder.h"
 
 namespace {
 
@@ -421,6 +422,26 @@ TEST(ResultsSummary, WithoutABreakingLoadShowsTheVerdictAndTotals) {
     EXPECT_EQ(lines[3].text, " Structure Weight = 0.454 grams ");
 }
 
+TEST(ResultsSummary, NamesTheFirstToFailBelowTheOtherLines) {
+    Model model = WithRatedMembers({{-0.2f, 0.2f, 0, 1, 3, 1}, {-2.0f, 0.9f, 0, 1, 6, 2}});
+    model.settings.CalculateMaximum = 1;
+    model.LoadFactor = 1.1f;
+    model.LoadComponentCount = 2;
+    model.TotalWeight = 0.001f;
+    auto lines = ResultsSummaryLines(model);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].y, 43);
+    EXPECT_EQ(lines[2].text, " First to fail: member 2, buckling ");
+
+    model.settings.CalculateMaximum = 0;
+    model.StructureFailed = 0;
+    model.JointCount = 1;
+    lines = ResultsSummaryLines(model);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[4].y, 71);
+    EXPECT_EQ(lines[4].text, " First to fail: member 2, buckling ");
+}
+
 TEST(AnalyzeCommand, NoAppliedLoadReadOutWithoutABreakingLoad) {
     // Loads on fixed joints only: the load steps look the same with Calculate Maximum on as off.
     auto pictures = [](int16_t calculateMaximum) {
@@ -451,4 +472,25 @@ TEST(AppliedLoad, ReadOutInPoundsOrNewtonsAndPounds) {
     EXPECT_EQ(AppliedLoadText(model), " Applied Load = 2.500 lbs. ");
     model.settings.EnglishUnits = 0;
     EXPECT_EQ(AppliedLoadText(model), " Applied Load = 11.121 N (2.500 lbs.)");
+}
+
+// Menu command 122: the animated analysis with the menus' part in it.
+TEST(AnalyzeMenuCommand, ClearsTheModeMarksAndOffersTheResultsOfAFailedRun) {
+    RecordingPlatform platform;
+    auto app = std::make_unique<App>(platform);
+    Model &model = app->model;
+    PutLoadedTriangle(model);
+    RunCommand(*app, 290);   // a mode with its check mark
+    ASSERT_TRUE(IsMenuItemChecked(app->menus, app->menus.attached, 290));
+    SetMenuItemCaption(app->menus, 230, "");
+    EnableMenuItem(app->menus, 230, false);
+
+    RunCommand(*app, 122);   // Calculate Maximum is on: the run ends failed at the breaking load
+    ASSERT_EQ(model.StructureFailed, 1);
+    EXPECT_FALSE(IsMenuItemChecked(app->menus, app->menus.attached, 290));
+    EXPECT_TRUE(IsMenuItemEnabled(app->menus, app->menus.attached, 230));
+    EXPECT_EQ(app->menus.Attached().items[230].caption, "View Results");
+    EXPECT_EQ(model.settings.EditMode, 122);
+    EXPECT_EQ(model.settings.ResultsValid, 1);
+    EXPECT_EQ(platform.cursors.back(), CursorKind::Normal);
 }

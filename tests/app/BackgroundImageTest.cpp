@@ -1,14 +1,15 @@
 // The background picture from BMP files ImageMagick makes, damaged files, Fade, Clear and capture.
-#include "io/BackgroundImage.h"
+#include "app/ImageCommands.h"
 
 #include <gtest/gtest.h>
 
-#include "support/ImageMagick.h"
 #include "app/App.h"
-#include "app/ImageCommands.h"
+#include "io/BackgroundImage.h"
 #include "io/BmpFile.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/Refresh.h"
+#include "support/ImageMagick.h"
+#include "support/RecordedMessages.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -47,12 +48,6 @@ struct BackgroundFixture : ::testing::Test {
         EXPECT_EQ(header.bitsPerPixel, 8);
         return path;
     }
-
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto &message : platform.messages) texts.push_back(message.text);
-        return texts;
-    }
 };
 
 using Texts = std::vector<std::string>;
@@ -64,7 +59,7 @@ TEST_F(BackgroundFixture, TwentyFourBitPhotosOfAnySizeFillTheDrawingArea) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         auto path = RedBlue("photo.bmp", width, height, "-type TrueColor");
         ASSERT_EQ(Load(path), 0);
-        EXPECT_EQ(MessageTexts(), Texts{});
+        EXPECT_EQ(MessageTexts(platform), Texts{});
         EXPECT_EQ(app.model.settings.BackgroundShown, 1);
         const Image &bitmap = app.drawing.BackgroundBitmap;
         ASSERT_EQ(bitmap.Width(), 600);
@@ -118,7 +113,7 @@ TEST_F(BackgroundFixture, OtherDepthsAreRefusedAndTheOldBackgroundStays) {
         platform.messages.clear();
         auto path = MakePicture(dir / "refused.bmp", kind.arguments, kind.format);
         EXPECT_EQ(Load(path), 1);
-        EXPECT_EQ(MessageTexts(), Texts{"Color Depth not supported."});
+        EXPECT_EQ(MessageTexts(platform), Texts{"Color Depth not supported."});
         EXPECT_EQ(platform.messages[0].caption, "");
         EXPECT_EQ(platform.messages[0].style, MessageStyle::Ok);
         EXPECT_TRUE(app.drawing.BackgroundBitmap == first);
@@ -157,17 +152,17 @@ TEST_F(BackgroundFixture, DamagedFilesAreRefusedAndTheOldBackgroundStays) {
         platform.messages.clear();
         WriteFileBytes(dir / "damaged.bmp", c.bytes);
         EXPECT_EQ(Load(dir / "damaged.bmp"), 1);
-        EXPECT_EQ(MessageTexts(), Texts{"Error in reading file"});
+        EXPECT_EQ(MessageTexts(platform), Texts{"Error in reading file"});
         EXPECT_TRUE(app.drawing.BackgroundBitmap == first);
         EXPECT_EQ(app.model.settings.BackgroundShown, 1);
     }
     platform.messages.clear();
     EXPECT_EQ(Load(dir / "no-such-file.bmp"), 1);
-    EXPECT_EQ(MessageTexts(), Texts{"Error in reading file"});
+    EXPECT_EQ(MessageTexts(platform), Texts{"Error in reading file"});
     // Run-length 8-bit files are beyond the decoder: refused the same way.
     platform.messages.clear();
     EXPECT_EQ(Load(MakePicture(dir / "rle.bmp", "-seed 3 -size 41x29 plasma:fractal -type Palette -colors 100", "BMP")), 1);
-    EXPECT_EQ(MessageTexts(), Texts{"Error in reading file"});
+    EXPECT_EQ(MessageTexts(platform), Texts{"Error in reading file"});
     EXPECT_TRUE(app.drawing.BackgroundBitmap == first);
 }
 
@@ -183,7 +178,7 @@ TEST_F(BackgroundFixture, AHugePictureIsRefusedForMemory) {
     WriteFileBytes(dir / "huge.bmp", start.substr(0, offset));
     std::filesystem::resize_file(dir / "huge.bmp", offset + 9000ull * 9000);
     EXPECT_EQ(Load(dir / "huge.bmp"), 1);
-    EXPECT_EQ(MessageTexts(), Texts{"Not enough memory to load file"});
+    EXPECT_EQ(MessageTexts(platform), Texts{"Not enough memory to load file"});
     EXPECT_TRUE(app.drawing.BackgroundBitmap.Pixels().empty());
     EXPECT_EQ(app.model.settings.BackgroundShown, 0);
 }

@@ -1,15 +1,16 @@
 // The Background Image commands and Export as JPG run through the command table on real files.
 #include <gtest/gtest.h>
 
-#include "support/ImageMagick.h"
 #include "app/App.h"
-#include "app/ImageCommands.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
+#include "app/ImageCommands.h"
 #include "app/Redraw.h"
 #include "app/TimerTick.h"
 #include "io/BackgroundImage.h"
 #include "platform/headless/RecordingPlatform.h"
+#include "support/ImageMagick.h"
+#include "support/RecordedMessages.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -33,12 +34,6 @@ struct BackgroundCommands : ::testing::Test {
     }
 
     std::filesystem::path RedPhoto() { return MakePicture(dir / "red.bmp", "-size 61x43 xc:red -type TrueColor", "BMP3"); }
-
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const auto &message : platform.messages) texts.push_back(message.text);
-        return texts;
-    }
 };
 
 using Texts = std::vector<std::string>;
@@ -65,7 +60,7 @@ TEST_F(BackgroundCommands, LoadSwitchesTheGridOffAndEnablesFadeAndClear) {
 
 TEST_F(BackgroundCommands, AFailedLoadLeavesTheGridAndFlags) {
     LoadCommand(MakePicture(dir / "four.bmp", UnshownDepths[1].arguments, UnshownDepths[1].format));
-    EXPECT_EQ(MessageTexts(), Texts{"Color Depth not supported."});
+    EXPECT_EQ(MessageTexts(platform), Texts{"Color Depth not supported."});
     EXPECT_EQ(settings.ShowGrid, 1);
     EXPECT_TRUE(Checked(CmdShowGrid));
     EXPECT_EQ(settings.BackgroundShown, 0);
@@ -102,7 +97,7 @@ TEST_F(BackgroundCommands, ExportWritesTheWholeBackBufferBesideTheChosenFile) {
     LoadCommand(MakePicture(dir / "report.bmp", "-seed 4 -size 80x50 plasma:fractal -type TrueColor", "BMP3"));
     platform.paths.push_back((dir / "report.bmp").string());   // an existing file chosen in the dialog
     RunCommand(app, CmdExportJpg);
-    EXPECT_EQ(MessageTexts(), Texts{});
+    EXPECT_EQ(MessageTexts(platform), Texts{});
     auto jpg = dir / "report.jpg";
     ASSERT_TRUE(std::filesystem::exists(jpg));
     EXPECT_EQ(RunImageMagick("identify", "-format '%m %w %h %Q' '" + jpg.string() + "'"), "JPEG 634 436 90");
@@ -146,7 +141,7 @@ TEST_F(BackgroundCommands, ExportTakesANewNameAndAsksBeforeReplacing) {
 TEST_F(BackgroundCommands, ExportReportsAFileItCannotWrite) {
     platform.paths.push_back((dir / "missing-folder" / "plan.jpg").string());
     EXPECT_EQ(ExportJpg(app), 0);
-    EXPECT_EQ(MessageTexts(), Texts{"Error: Cannot write to file"});
+    EXPECT_EQ(MessageTexts(platform), Texts{"Error: Cannot write to file"});
     EXPECT_EQ(platform.messages[0].caption, "");
     EXPECT_FALSE(std::filesystem::exists(dir / "missing-folder"));
 }
