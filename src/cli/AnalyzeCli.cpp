@@ -16,6 +16,7 @@
 #include "cli/AnalysisOutput.h"
 #include "cli/CliCommands.h"
 #include "cli/LocalTime.h"
+#include "cli/Outputs.h"
 #include "io/ResultsReport.h"
 #include "io/RulesFile.h"
 #include "model/Model.h"
@@ -187,7 +188,8 @@ LookAlikes FindLookAlikes(const std::vector<Input> &inputs, std::vector<SolverWo
 
 // Prints the results in input order as they come, a window of inputs at a time, so memory
 // holds only the window however many inputs there are.
-bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std::vector<Input> &inputs) {
+bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std::vector<Input> &inputs,
+                StandardOutput &out) {
     const unsigned jobs = JobCount(options);
     const size_t window = static_cast<size_t>(jobs) * 16;
     const bool headed = inputs.size() > 1;
@@ -195,8 +197,9 @@ bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std
     std::vector<SolverWorkspace> workspaces(jobs);
     const LookAlikes alike = options.format != "report" && inputs.size() > 1 ? FindLookAlikes(inputs, workspaces) : LookAlikes();
     bool allRead = true;
-    if (array) std::cout << (inputs.empty() ? "[]\n" : "[\n");
-    for (size_t first = 0; first < inputs.size(); first += window) {
+    if (array) out.Write(inputs.empty() ? "[]\n" : "[\n");
+    // A reader that has gone (a full disk, a closed pipe) ends the run: nothing more can be shown.
+    for (size_t first = 0; first < inputs.size() && !out.Failed(); first += window) {
         const size_t count = std::min(window, inputs.size() - first);
         std::vector<InputResult> results(count);
         RunParallel(first, count, workspaces, [&](size_t i, SolverWorkspace &workspace) {
@@ -212,15 +215,15 @@ bool AnalyzeAll(const AnalyzeOptions &options, const Grading &grading, const std
             std::cerr << results[i].err << std::flush;
             if (!results[i].read) allRead = false;
             if (!array) {
-                std::cout << results[i].out;
+                out.Write(results[i].out);
                 continue;
             }
             // Each element indented one level inside the array, as a whole-array dump would.
             std::string element = "  ";
             for (char c : results[i].out) element += c == '\n' ? std::string("\n  ") : std::string(1, c);
-            std::cout << element << (first + i + 1 < inputs.size() ? ",\n" : "\n]\n");
+            element += first + i + 1 < inputs.size() ? ",\n" : "\n]\n";
+            out.Write(element);
         }
-        std::cout << std::flush;
     }
     return allRead;
 }
@@ -301,8 +304,9 @@ void AddAnalyzeCommand(CLI::App &app) {
         std::string notes;
         const std::vector<Input> inputs = ExpandInputs(*options, notes);
         std::cerr << notes;
-        if (options->format == "csv") std::cout << AnalysisCsvHeader() << "\n";
-        const bool allRead = AnalyzeAll(*options, grading, inputs);
-        if (!allRead || !notes.empty()) throw CLI::RuntimeError(1);
+        StandardOutput out;
+        if (options->format == "csv") out.Write(AnalysisCsvHeader() + "\n");
+        const bool allRead = AnalyzeAll(*options, grading, inputs, out);
+        if (!allRead || !notes.empty() || out.Failed()) throw CLI::RuntimeError(1);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "model/Totals.h"
 #include "cli/CliCommands.h"
+#include "cli/Outputs.h"
 #include "io/CutListText.h"
 #include "model/CutList.h"
 #include "model/Model.h"
@@ -59,9 +60,8 @@ void AddCutListCommand(CLI::App &app) {
         }
         ComputeMaterialTotals(*model);
         const CutList cuts = ComputeCutList(*model, *stock, *kerf);
-        if (options->format == "csv")
-            std::cout << CutListCsv(*model, cuts) << std::flush;
-        else
-            std::cout << CutListText(*model, cuts, options->file) << std::flush;
+        StandardOutput out;
+        out.Write(options->format == "csv" ? CutListCsv(*model, cuts) : CutListText(*model, cuts, options->file));
+        if (out.Failed()) throw CLI::RuntimeError(1);
     });
 }

@@ -1,9 +1,9 @@
 // gantrywork-cli data FILE: prints the data report of a structure file.
 #include <ctime>
-#include <iostream>
 #include <memory>
 
 #include "cli/CliCommands.h"
+#include "cli/Outputs.h"
 #include "cli/LocalTime.h"
 #include "io/DataReport.h"
 #include "model/Model.h"
@@ -18,6 +18,8 @@ void AddDataCommand(CLI::App &app) {
         auto model = std::make_unique<Model>();
         if (!LoadStructureForCli(*file, *model)) throw CLI::RuntimeError(1);
         ComputeMaterialTotals(*model);
-        std::cout << BuildDataReport(*model, *file, 1, CurrentLocalTime()) << std::flush;
+        StandardOutput out;
+        out.Write(BuildDataReport(*model, *file, 1, CurrentLocalTime()));
+        if (out.Failed()) throw CLI::RuntimeError(1);
     });
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cli/CliCommands.h"
+#include "cli/Outputs.h"
 #include "io/DxfExport.h"
 #include "io/FileExtension.h"
 #include "model/Model.h"
@@ -16,9 +17,10 @@ void AddDxfCommand(CLI::App &app) {
                         "the DXF file to write; its name gets the extension .dxf (frame and frame.txt give frame.dxf)")
         ->required();
     command->callback([file, out] {
+        const std::string path = ApplyExtension(*out, "dxf");
+        if (!CheckOutputFile(*out, {}) || !CheckOutputFile(path, {*file})) throw CLI::RuntimeError(2);
         auto model = std::make_unique<Model>();
         if (!LoadStructureForCli(*file, *model)) throw CLI::RuntimeError(1);
-        const std::string path = ApplyExtension(*out, "dxf");
         std::string error;
         if (WriteDxfFile(*model, path, &error) != 0) {
             ReportFileError(path, error);

@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisRun.h"
 #include "cli/CliCommands.h"
+#include "cli/Outputs.h"
 #include "cli/LocalTime.h"
 #include "io/DataReport.h"
 #include "io/LocalePaper.h"
@@ -96,6 +97,7 @@ void AddPrintCommand(CLI::App &app) {
     command->add_flag("--no-maximum", options->noMaximum, "turn Calculate Maximum off: rate the drawn loads as they are");
     command->add_flag("--no-self-weight", options->noSelfWeight, "turn Include Member Weight off");
     command->callback([options] {
+        if (!CheckOutputFile(options->output, {options->file})) throw CLI::RuntimeError(2);
         if (!PrintFile(*options)) throw CLI::RuntimeError(1);
     });
 }

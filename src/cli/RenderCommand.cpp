@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisRun.h"
 #include "cli/CliCommands.h"
+#include "cli/Outputs.h"
 #include "io/BackgroundImage.h"
 #include "io/FileExtension.h"
 #include "io/JpegFile.h"
@@ -28,6 +29,9 @@ struct RenderOptions {
 
 void Render(const RenderOptions &options) {
     auto model = std::make_unique<Model>();
+    const std::string out = options.format == "jpg" ? ApplyExtension(options.out, "jpg") : options.out;
+    if (!CheckOutputFile(options.out, {}) || !CheckOutputFile(out, {options.file, options.background}))
+        throw CLI::RuntimeError(2);
     if (!LoadStructureForCli(options.file, *model)) throw CLI::RuntimeError(1);
     Settings &settings = model->settings;
     settings.ShowTriangles = options.triangles;
@@ -63,7 +67,7 @@ void Render(const RenderOptions &options) {
     if (options.jointNumbers) DrawJointNumbers(*drawing, *model, platform);
     if (options.format == "jpg") {
         // The export takes the BackBuffer, without what lies on the window only.
-        const std::string path = ApplyExtension(options.out, "jpg");
+        const std::string &path = out;
         Image captured;
         std::string error = "no picture to write";
         if (CaptureBackBuffer(drawing->BackBuffer, captured) != 0 ||

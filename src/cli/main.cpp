@@ -1,4 +1,6 @@
 // gantrywork-cli: analyses, reports and exports structure data files in batch.
+#include <csignal>
+
 #include <CLI/CLI.hpp>
 
 #include "cli/CliCommands.h"
@@ -11,6 +13,9 @@ int main(int argc, char **argv) {
     // At most one here and exactly one checked after parsing, so --version works alone.
     app.require_subcommand(0, 1);
     app.set_version_flag("--version", "gantrywork-cli 1.77");
+    // A reader that left or a file-size limit is a write error the commands report, not the end.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Each subcommand adds itself (declared in cli/CliCommands.h, defined in its own file).
     AddAnalyzeCommand(app);

@@ -7,17 +7,6 @@
 #include "CliRun.h"
 #include "support/TestSupport.h"
 
-namespace {
-
-std::vector<std::string> Entries(const std::filesystem::path &folder) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
-
 TEST(ExportFaults, AFullDiskLeavesTheOldFileAndNoPartOfTheNewOne) {
     ScratchDir dir;
     WriteFileBytes(dir / "bridge.gwd", ReadFileBytes(SourcePath("examples/pratt-truss.gwd")));
@@ -34,13 +23,13 @@ TEST(ExportFaults, AFullDiskLeavesTheOldFileAndNoPartOfTheNewOne) {
         const uintmax_t size = std::filesystem::file_size(dir / c.output);
         ASSERT_GT(size, 4096u);
         WriteFileBytes(dir / c.output, "the old file");
-        const auto before = Entries(dir.Path());
+        const auto before = FolderEntries(dir.Path());
         // Writes past half the file fail with EFBIG (the signal that would stop the program is ignored).
         const std::string limit = "trap '' XFSZ; ulimit -f " + std::to_string(size / 2048) + "; ";
         const CliRun cut = Cli(dir, c.arguments, limit);
         EXPECT_EQ(cut.status, 1);
         EXPECT_EQ(cut.err.rfind(std::string("gantrywork-cli: ") + c.output + ": ", 0), 0u) << cut.err;
         EXPECT_EQ(ReadFileBytes(dir / c.output), "the old file");
-        EXPECT_EQ(Entries(dir.Path()), before);
+        EXPECT_EQ(FolderEntries(dir.Path()), before);
     }
 }

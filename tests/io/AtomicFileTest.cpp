@@ -19,13 +19,6 @@
 
 namespace {
 
-std::vector<std::string> Entries(const std::filesystem::path &folder) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string Write(const std::filesystem::path &path, const std::string &bytes, int16_t expected = 0) {
     std::string error;
     EXPECT_EQ(WriteFileAtomically(path.string(), bytes, &error), expected) << error;
@@ -51,7 +44,7 @@ TEST(FileWriter, WritesANamedPipeInPlace) {
     Write(pipe, bytes);
     EXPECT_EQ(read.get(), bytes);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
-    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"pipe.png"});
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"pipe.png"});
 }
 
 TEST(FileWriter, APipeWhoseReaderLeavesIsAnErrorNotTheEnd) {
@@ -78,7 +71,7 @@ TEST(FileWriter, SavesThroughLinksIntoTheFileTheyName) {
     EXPECT_EQ(ReadFileBytes(dir / "real" / "bridge.gwd"), "new");
     EXPECT_EQ(ReadFileBytes(dir / "real" / "new.gwd"), "made");
     for (const char *link : {"first.gwd", "second.gwd", "dangling.gwd"}) EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
-    EXPECT_EQ(Entries(dir / "real"), (std::vector<std::string>{"bridge.gwd", "new.gwd"}));
+    EXPECT_EQ(FolderEntries(dir / "real"), (std::vector<std::string>{"bridge.gwd", "new.gwd"}));
 
     std::filesystem::create_symlink("loop-b", dir / "loop-a");
     std::filesystem::create_symlink("loop-a", dir / "loop-b");
@@ -115,7 +108,7 @@ TEST(FileWriter, RefusesAReadOnlyFileAndWhatIsNotAFile) {
     std::filesystem::create_directory(dir / "folder.png");
     EXPECT_NE(Write(dir / "folder.png", "new", 1).find("Is a directory"), std::string::npos);
     EXPECT_NE(Write("", "new", 1).find("no file name"), std::string::npos);
-    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"folder.png", "kept.gwd"}));
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"folder.png", "kept.gwd"}));
 }
 
 TEST(FileWriter, SavesANameAtTheFileSystemsLimit) {
@@ -126,7 +119,7 @@ TEST(FileWriter, SavesANameAtTheFileSystemsLimit) {
     Write(path, "old");
     Write(path, "new");
     EXPECT_EQ(ReadFileBytes(path), "new");
-    EXPECT_EQ(Entries(dir.Path()).size(), 1u);
+    EXPECT_EQ(FolderEntries(dir.Path()).size(), 1u);
 }
 
 TEST(FileWriter, AFileSizeLimitIsAnErrorNotTheEnd) {
@@ -144,7 +137,7 @@ TEST(FileWriter, AFileSizeLimitIsAnErrorNotTheEnd) {
     };
     EXPECT_EXIT(writeOverTheLimit(), testing::ExitedWithCode(3), "");
     EXPECT_EQ(ReadFileBytes(path), "old");
-    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"big.pdf"});
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"big.pdf"});
 }
 
 namespace {
@@ -180,6 +173,6 @@ TEST(FileWriter, AStoppingSignalRemovesTheTemporaryFile) {
         };
         EXPECT_EXIT(writeAndBeStopped(), testing::KilledBySignal(signal), "");
         EXPECT_EQ(ReadFileBytes(path), "old");
-        EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"bridge.gwd"});
+        EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"bridge.gwd"});
     }
 }

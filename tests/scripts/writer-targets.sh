@@ -106,5 +106,16 @@ check "full disk: print fails" test $? -eq 1
 check "full disk: the old file stays" test "$(cat small/out.pdf)" = "the old file"
 check "full disk: nothing else is left" test "$(ls -A small)" = out.pdf
 
+# Standard output into a full device and a full file system: a write error, status 1.
+"$cli" data bridge.gwd >/dev/full 2>err.txt
+check "data into /dev/full fails" test $? -eq 1
+check "data into /dev/full says why" grep -qx "gantrywork-cli: write error: No space left on device" err.txt
+rm -f small/out.pdf
+many=()
+for copy in $(seq 400); do many+=(bridge.gwd); done
+"$cli" analyze --format csv "${many[@]}" >small/designs.csv 2>err.txt
+check "a CSV into a full disk fails" test $? -eq 1
+check "a CSV into a full disk says why" grep -qx "gantrywork-cli: write error: No space left on device" err.txt
+
 [ $fail -eq 0 ] && echo "all writer targets behave"
 exit $fail

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The source tree (for fixtures, examples, goldens) and the build tree (for built programs).
 std::filesystem::path SourcePath(const std::string &relative);
@@ -24,3 +25,5 @@ private:
 
 std::string ReadFileBytes(const std::filesystem::path &path);
 void WriteFileBytes(const std::filesystem::path &path, const std::string &bytes);
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path &folder);
