@@ -9,6 +9,7 @@
 #include "app/Redraw.h"
 #include "io/DxfExport.h"
 #include "io/FileExtension.h"
+#include "io/PrintableName.h"
 #include "io/StructureFile.h"
 
 void ShowWriteError(App &app) {
@@ -33,7 +34,7 @@ bool ConfirmReplace(App &app, const std::string &path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return true;
     std::string name = std::filesystem::path(path).filename().string();
-    return app.platform.ShowMessage(name + " already exists.\nDo you want to replace it?", "Confirm Save As",
+    return app.platform.ShowMessage(PrintableName(name) + " already exists.\nDo you want to replace it?", "Confirm Save As",
                                     MessageStyle::YesNo) == MessageAnswer::Yes;
 }
 
@@ -48,7 +49,11 @@ int16_t OpenStructureFileAt(App &app, const std::string &path) {
     std::string reason;
     if (ReadStructureFile(app.model, path, &reason) != 0) {
         app.platform.SetCursor(CursorKind::Normal);
-        app.platform.ShowMessage("Error: Cannot read file " + path + "\n" + reason, "", MessageStyle::OkError);
+        std::string message = "Error: Cannot read file ";
+        message += PrintableName(path);
+        message += "\n";
+        message += PrintableName(reason);
+        app.platform.ShowMessage(message, "", MessageStyle::OkError);
         return 1;
     }
     app.model.settings.EditMode = 119;
@@ -101,6 +106,11 @@ int16_t ExportDxf(App &app) {
 
 void ShowFileTitle(App &app) {
     std::string title = ProgramTitle;
-    title += app.file.HasFileName == 1 ? " - " + app.file.CurrentFilePath : std::string(" - Untitled");
+    if (app.file.HasFileName == 1) {
+        title += " - ";
+        title += PrintableName(app.file.CurrentFilePath);
+    } else {
+        title += " - Untitled";
+    }
     app.platform.SetTitle(title);
 }

@@ -17,6 +17,7 @@
 #include "cli/CliCommands.h"
 #include "cli/LocalTime.h"
 #include "cli/Outputs.h"
+#include "io/PrintableName.h"
 #include "io/ResultsReport.h"
 #include "io/RulesFile.h"
 #include "model/Model.h"
@@ -127,7 +128,11 @@ InputResult AnalyzeInput(const AnalyzeOptions &options, const Grading &grading, 
     } else if (options.format == "csv") {
         output.out = AnalysisCsvRow(input.file, *model, result, grading) + "\n";
     } else {
-        if (headed) output.out = "==> " + input.file + " <==\n";
+        if (headed) {
+            output.out = "==> ";
+            output.out += PrintableName(input.file);
+            output.out += " <==\n";
+        }
         output.out += result.outcome == AnalysisOutcome::Analysed ? BuildResultsReport(*model, CurrentLocalTime())
                                                                   : result.message + "\n";
     }

@@ -3,12 +3,18 @@
 #include <unistd.h>
 
 #include "cli/CliCommands.h"
+#include "io/PrintableName.h"
 #include "io/StructureFile.h"
 #include "model/Model.h"
 #include "model/Removal.h"
 
 std::string FileErrorLine(const std::string &file, const std::string &reason) {
-    return "gantrywork-cli: " + file + ": " + reason + "\n";
+    std::string line = "gantrywork-cli: ";
+    line += PrintableName(file);
+    line += ": ";
+    line += PrintableName(reason);
+    line += "\n";
+    return line;
 }
 
 void ReportFileError(const std::string &file, const std::string &reason) {

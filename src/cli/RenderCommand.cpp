@@ -9,6 +9,7 @@
 #include "io/BackgroundImage.h"
 #include "io/FileExtension.h"
 #include "io/JpegFile.h"
+#include "io/PrintableName.h"
 #include "model/Model.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "io/PngFile.h"
@@ -41,7 +42,7 @@ void Render(const RenderOptions &options) {
         SolverWorkspace workspace;
         const AnalysisResult result = RunAnalysis(*model, workspace);
         if (result.outcome != AnalysisOutcome::Analysed)
-            std::fprintf(stderr, "gantrywork-cli: %s: no results to colour: %s\n", options.file.c_str(),
+            std::fprintf(stderr, "gantrywork-cli: %s: no results to colour: %s\n", PrintableName(options.file).c_str(),
                          result.message.empty() ? "the analysis did not finish" : result.message.c_str());
         settings.ShowStressLevels = options.stressLevels;
         settings.ShowBrokenMembers = options.brokenMembers;

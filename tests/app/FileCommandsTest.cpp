@@ -274,3 +274,18 @@ TEST_F(FileCommandTest, FileNamedAtStartOpensAsOpenDoesOrSaysWhyNot) {
     EXPECT_EQ(platform.title, "Gantrywork v1.77 - Untitled");
     EXPECT_EQ(platform.cursors.back(), CursorKind::Normal);
 }
+
+TEST_F(FileCommandTest, FileNamesShowTheirControlCharactersEscaped) {
+    const std::string name = "new\nline\x1b[31m.gwd";
+    WriteFileBytes(scratch / name, ReadFileBytes(SourcePath("examples/warren-truss.gwd")));
+    StartProgram(*app);
+    OpenStartupFile(*app, Path(name));
+    EXPECT_EQ(platform.title, "Gantrywork v1.77 - " + Path("new\\x0Aline\\x1B[31m.gwd"));
+    platform.paths = {Path(name)};
+    platform.answers = {MessageAnswer::No};
+    RunCommand(*app, CmdSaveAs);
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().text, "new\\x0Aline\\x1B[31m.gwd already exists.\nDo you want to replace it?");
+    OpenStartupFile(*app, Path("gone\r.gwd"));
+    EXPECT_EQ(platform.messages.back().text.rfind("Error: Cannot read file " + Path("gone\\x0D.gwd") + "\n", 0), 0u);
+}

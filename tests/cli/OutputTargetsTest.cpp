@@ -160,3 +160,15 @@ TEST(CliOutputs, AnAnimationFolderHoldsOneWholeRunBesideTheUsersFiles) {
               (std::vector<std::string>{"frame-000.png", "frame-1.png", "index.txt", "notes.txt"}));
     EXPECT_EQ(ReadFileBytes(dir / "frames" / "notes.txt"), "mine");
 }
+
+TEST(CliOutputs, FileNamesOnStandardErrorShowTheirControlCharactersEscaped) {
+    ScratchDir dir;
+    const std::string name = "gone\x1b[2J\n.gwd";
+    CliRun run = Cli(dir, {"data", name});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "gantrywork-cli: gone\\x1B[2J\\x0A.gwd: cannot open: No such file or directory\n");
+    WriteFileBytes(dir / name, Pratt);
+    run = Cli(dir, {"analyze", name, name});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("==> gone\\x1B[2J\\x0A.gwd <==\n", 0), 0u);
+}
