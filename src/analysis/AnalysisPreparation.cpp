@@ -75,26 +75,36 @@ int EndSupportCount(const Model &model, int16_t joint, int16_t otherJoint) {
     return count;
 }
 
-bool AnyIsolatedMember(const Model &model) {
-    for (int m = 1; m <= model.MemberCount; ++m) {
-        const Member &member = model.MemberTable[m];
-        const int a = EndSupportCount(model, member.startJoint, member.endJoint);
-        const int b = EndSupportCount(model, member.endJoint, member.startJoint);
-        if (a <= 1 && b <= 1) return true;
-    }
-    return false;
-}
+bool HasLoad(const JointLoad &load) { return load.fx != 0 || load.fy != 0 || load.moment != 0; }
 
 }  // namespace
 
-void CheckStructure(Model &model) {
+std::vector<int16_t> IsolatedMembers(const Model &model) {
+    std::vector<int16_t> isolated;
+    for (int16_t m = 1; m <= model.MemberCount; ++m) {
+        const Member &member = model.MemberTable[m];
+        const int a = EndSupportCount(model, member.startJoint, member.endJoint);
+        const int b = EndSupportCount(model, member.endJoint, member.startJoint);
+        if (a <= 1 && b <= 1) isolated.push_back(m);
+    }
+    return isolated;
+}
+
+std::vector<int16_t> CheckStructure(Model &model) {
+    std::vector<int16_t> removedLoadedJoints;
     // A removal renumbers the later joints, so the same number is looked at again.
+    int16_t removed = 0;
     for (int16_t j = 1; j <= model.JointCount;) {
-        if (HasMember(model, j)) ++j;
-        else RemoveJoint(model, j);
+        if (HasMember(model, j)) {
+            ++j;
+            continue;
+        }
+        if (HasLoad(model.LoadTable[j])) removedLoadedJoints.push_back(static_cast<int16_t>(j + removed));
+        RemoveJoint(model, j);
+        ++removed;
     }
     GlueAllPinnedJoints(model);
-    if (AnyIsolatedMember(model)) model.Unstable = 1;
+    if (!IsolatedMembers(model).empty()) model.Unstable = 1;
 
     model.InadequateSupport = 1;
     model.LoadComponentCount = 0;
@@ -106,6 +116,7 @@ void CheckStructure(Model &model) {
         model.LoadComponentCount += (load.fy != 0) + (load.fx != 0);
         model.RestraintCount += (joint.restrainY != 0) + (joint.restrainX != 0) + (joint.restrainRot != 0);
     }
+    return removedLoadedJoints;
 }
 
 void ComputeWorldCoordinates(Model &model) {

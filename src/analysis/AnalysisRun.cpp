@@ -2,16 +2,23 @@
 #include "analysis/AnalysisRun.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/AnalysisPreparation.h"
 #include "analysis/FrameSolver.h"
+#include "analysis/MessageDetails.h"
 #include "analysis/StrengthEvaluation.h"
 #include "model/ModelReset.h"
 #include "model/Totals.h"
 
 namespace {
 
-AnalysisResult Stopped(AnalysisOutcome outcome, const char *message) { return {outcome, message}; }
+// A stopped run's message, with its cause when one is named and the left-out joints otherwise.
+AnalysisResult Stopped(AnalysisOutcome outcome, const char *message, MessageDetail cause, const std::string &leftOut) {
+    AnalysisResult result{outcome, message, std::move(cause.text), std::move(cause.joints)};
+    if (result.detail.empty()) result.detail = leftOut;
+    return result;
+}
 
 // The first defect found by the checks, in the order the user is told of them, or nullptr.
 const char *RefusalMessage(const Model &model) {
@@ -39,15 +46,19 @@ AnalysisResult RunAnalysis(Model &model, SolverWorkspace &workspace) {
     model.BreakingLoadFound = 0;
     ComputeMaterialTotals(model);
     for (int16_t m = 1; m <= model.MemberCount; ++m) ComputeCapacities(model, m);
-    CheckStructure(model);
-    if (const char *message = RefusalMessage(model)) return Stopped(AnalysisOutcome::Refused, message);
+    const std::string leftOut = LeftOutDetail(CheckStructure(model));
+    if (const char *message = RefusalMessage(model))
+        return Stopped(AnalysisOutcome::Refused, message, RefusalDetail(model), leftOut);
 
     ComputeWorldCoordinates(model);
     SetRigidEndFlags(model);
     RunFrameAnalysis(model, workspace);
-    if (model.Unstable == 1) return Stopped(AnalysisOutcome::Unstable, "UNSTABLE STRUCTURE OR ELEMENT !");
+    if (model.Unstable == 1)
+        return Stopped(AnalysisOutcome::Unstable, "UNSTABLE STRUCTURE OR ELEMENT !", SolverDetail(model, workspace),
+                       leftOut);
     if (model.LargeDisplacementJoint != 0)
-        return Stopped(AnalysisOutcome::LargeDisplacement, "LARGE DISPLACEMENTS - UNSTABLE!");
+        return Stopped(AnalysisOutcome::LargeDisplacement, "LARGE DISPLACEMENTS - UNSTABLE!",
+                       SolverDetail(model, workspace), leftOut);
 
     EvaluateStrength(model);
     model.settings.ResultsValid = 1;
@@ -65,5 +76,5 @@ AnalysisResult RunAnalysis(Model &model, SolverWorkspace &workspace) {
     const float scale = model.MaxDisplacement > 0 ? 10 / model.MaxDisplacement : 0.0f;
     // Joints that did not move stay put in the collapse; the pieces only swing.
     model.CollapseScale = std::isfinite(scale) ? scale : 0.0f;
-    return {AnalysisOutcome::Analysed, ""};
+    return {AnalysisOutcome::Analysed, "", leftOut, {}};
 }

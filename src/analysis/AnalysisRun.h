@@ -1,7 +1,9 @@
 // The analysis of the structure from the checks to the verdict, without drawing anything.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/FrameSolver.h"
 #include "model/Model.h"
@@ -16,6 +18,10 @@ enum class AnalysisOutcome {
 struct AnalysisResult {
     AnalysisOutcome outcome = AnalysisOutcome::Analysed;
     std::string message;   // the text shown for a refusal or an instability; empty when analysed
+    // The line below it naming the cause, or the loaded joints the checks left out; may be empty.
+    // At most 73 characters fit the drawing from x = 40.
+    std::string detail;
+    std::vector<int16_t> markedJoints;   // the joints the detail names, ringed on the drawing
 };
 
 // Clears the old results, totals the material, computes the capacities, checks the

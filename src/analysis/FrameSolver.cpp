@@ -224,6 +224,25 @@ double SmallestPivotRatio(const GaussJordanWork &elimination, int n, double larg
     return n == 0 ? smallest : smallest / largestDiagonal;
 }
 
+// First pivot of the smallest magnitude, the one SmallestPivotRatio divides; -1 without equations.
+int SmallestPivotRow(const GaussJordanWork &elimination, int n) {
+    int row = -1;
+    for (int p = 0; p < n; ++p)
+        if (row < 0 || std::fabs(elimination.pivot[p]) < std::fabs(elimination.pivot[row])) row = p;
+    return row;
+}
+
+// Names the degree of freedom of reduced equation `row` (0-based) for the messages.
+void NoteWeakestPivot(SolverWorkspace &workspace, int N, int row) {
+    const SolverStorage &storage = *workspace.storage;
+    for (int i = 1; i <= 3 * N; ++i)
+        if (row >= 0 && storage.code[i] == row + 1) {
+            workspace.weakestPivotJoint = static_cast<int16_t>((i + 2) / 3);
+            workspace.weakestPivotFreedom = static_cast<JointFreedom>((i - 1) % 3);
+            return;
+        }
+}
+
 // A non-finite displacement is as large as any: it must not pass for a held structure.
 bool Beyond(float value, double limit) { return !std::isfinite(value) || std::fabs(value) > limit; }
 
@@ -289,6 +308,8 @@ int16_t RunFrameAnalysis(Model &model, SolverWorkspace &workspace) {
     SolverStorage &storage = *workspace.storage;
     model.Unstable = 0;
     model.LargeDisplacementJoint = 0;
+    workspace.weakestPivotJoint = 0;
+    workspace.weakestPivotFreedom = JointFreedom::Horizontal;
     const int N = model.SolverJointCount, M = model.SolverMemberCount;
     Require(N >= 0 && N <= JointCapacity && M >= 0 && M < MemberSlots, "solver counts");
     for (int m = 1; m <= M; ++m) {
@@ -313,10 +334,12 @@ int16_t RunFrameAnalysis(Model &model, SolverWorkspace &workspace) {
     const double largestDiagonal = LargestDiagonal(storage.R, n);   // before the inversion uses R up
     workspace.smallestPivotRatio = 0;
     if (InvertGaussJordan(storage.R, storage.A, n, n, storage.elimination) == 0) {
+        NoteWeakestPivot(workspace, N, storage.elimination.emptyPivot);
         model.Unstable = 1;
         return 0;
     }
     workspace.smallestPivotRatio = SmallestPivotRatio(storage.elimination, n, largestDiagonal);
+    NoteWeakestPivot(workspace, N, SmallestPivotRow(storage.elimination, n));
     ComputeDisplacements(N, n, storage);
     model.LargeDisplacementJoint = FirstLargeDisplacement(N, storage);
     if (model.LargeDisplacementJoint == 0 && workspace.smallestPivotRatio <= MechanismPivotRatio) {

@@ -7,6 +7,8 @@
 
 #include "model/Model.h"
 
+enum class JointFreedom : int16_t { Horizontal, Vertical, Rotation };
+
 struct SolverStorage;   // matrices and vectors for the largest structure, about 2.6 MB
 
 // The solver's working storage. Its owner makes it once and passes it to every run, so
@@ -21,6 +23,10 @@ struct SolverWorkspace {
     // The last run's smallest pivot magnitude over the largest diagonal entry of its reduced
     // matrix: 0 when a pivot column had no non-zero entry, infinite without equations.
     double smallestPivotRatio = 0;
+    // The degree of freedom of that pivot (the empty column's, when there was one): its joint,
+    // 0 before any pivot, and which way it moves.
+    int16_t weakestPivotJoint = 0;
+    JointFreedom weakestPivotFreedom = JointFreedom::Horizontal;
 };
 
 // length, cosine and sine of members 1..SolverMemberCount from worldX and worldY.

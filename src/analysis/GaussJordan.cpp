@@ -99,7 +99,10 @@ int16_t EliminateR(double *R, int n, int stride, GaussJordanWork &work) {
         work.exchange[p] = -1;
         if (Rp[p] == 0.0) {
             const int q = ExchangeRow(R, n, stride, p);
-            if (q >= n) return 0;
+            if (q >= n) {
+                work.emptyPivot = p;
+                return 0;
+            }
             SwapRows(R, stride, p, q, p, n - 1);
             work.exchange[p] = q;
             highest = std::max(highest, q);

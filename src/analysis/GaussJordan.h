@@ -19,6 +19,7 @@ struct GaussJordanWork {
     int exchange[GaussJordanMaxOrder];   // row exchanged with the pivot row, or -1
     int live[GaussJordanMaxOrder];       // A's columns that may be non-zero at the pivot
     double snapshot[GaussJordanBlock][GaussJordanMaxOrder];   // pivot rows of A as their step left them
+    int emptyPivot;                      // after a return of 0: the pivot column found empty
 };
 
 // R and A are n x n, row after row, `stride` doubles apart. A becomes the inverse of R and

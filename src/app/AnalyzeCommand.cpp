@@ -1,8 +1,6 @@
 // The Analyze command: the headless run, then its messages, animation, collapse and summary.
 #include "app/AnalyzeCommand.h"
 
-#include <cstdio>
-
 #include "analysis/AnalysisRun.h"
 #include "analysis/Governing.h"
 #include "analysis/StrengthEvaluation.h"
@@ -11,6 +9,7 @@
 #include "app/Commands.h"
 #include "app/CrackSounds.h"
 #include "app/ReportWindows.h"
+#include "model/PrintfText.h"
 #include "model/Totals.h"
 #include "model/UnitFactors.h"
 #include "render/CollapseAnimation.h"
@@ -24,14 +23,11 @@ namespace {
 constexpr Pixel RedPixel = MakePixel(255, 0, 0);
 constexpr Pixel DarkGreenPixel = MakePixel(0, 128, 0);
 constexpr int MessageX = 40, MessageY = 20;
+constexpr int LineSpacing = 14;   // between the summary's lines and below a message
 constexpr uint32_t AfterCollapsePause = 2000;
 
 template <typename... Values>
-std::string Format(const char *format, Values... values) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
+std::string Format(const char *format, Values... values) { return PrintfText(format, values...); }
 
 void DrawTextLine(Drawing &drawing, int x, int y, const std::string &text, Pixel colour = BlackPixel) {
     Canvas canvas = BackBufferCanvas(drawing);
@@ -52,6 +48,11 @@ void FrameEllipse(Drawing &drawing, Rect box, Pixel colour) {
         for (int x = box.left; x < box.right; ++x)
             if (inside(x, y) && !(inside(x - 3, y) && inside(x + 3, y) && inside(x, y - 3) && inside(x, y + 3)))
                 PlotPixel(canvas, x, y, colour);
+}
+
+// The large-displacement ring, around the joint where it is drawn, not where it moved.
+void RingJoint(Drawing &drawing, const Joint &joint) {
+    FrameEllipse(drawing, Rect{joint.x - 17, joint.y - 17, joint.x + 17, joint.y + 17}, RedPixel);
 }
 
 void AnimateLoadSteps(Model &model, Drawing &drawing, Platform &platform) {
@@ -95,7 +96,7 @@ namespace {
 // The verdict and totals, then the member that breaks first when any member is stressed.
 std::vector<SummaryLine> WithFirstToFail(const Model &model, std::vector<SummaryLine> lines) {
     if (const int m = GoverningMember(model); m != 0)
-        lines.push_back({lines.back().y + 14,
+        lines.push_back({lines.back().y + LineSpacing,
                          Format(" First to fail: member %d, %s ", m, GoverningMode(model.MemberTable[m])), BlackPixel});
     return lines;
 }
@@ -144,10 +145,8 @@ void RunAnimatedAnalysis(App &app) {
     if (result.outcome != AnalysisOutcome::Analysed) {
         FullRedraw(drawing, model, platform);
         DrawTextLine(drawing, MessageX, MessageY, result.message);
-        if (result.outcome == AnalysisOutcome::LargeDisplacement) {
-            const Joint &joint = model.JointTable[model.LargeDisplacementJoint];   // where it is drawn
-            FrameEllipse(drawing, Rect{joint.x - 17, joint.y - 17, joint.x + 17, joint.y + 17}, RedPixel);
-        }
+        if (!result.detail.empty()) DrawTextLine(drawing, MessageX, MessageY + LineSpacing, result.detail);
+        for (int16_t j : result.markedJoints) RingJoint(drawing, model.JointTable[j]);
         WindowCopy(drawing, platform);
         platform.SetCursor(CursorKind::Normal);
         return;
@@ -158,6 +157,8 @@ void RunAnimatedAnalysis(App &app) {
     if (model.StructureFailed == 1) CrackAndCollapse(app);
     if (const int m = GoverningMember(model); m != 0) OutlineMember(drawing, model, static_cast<int16_t>(m));
     ShowResultsSummary(drawing, model);
+    if (!result.detail.empty())   // the loaded joints the checks left out
+        DrawTextLine(drawing, 40, ResultsSummaryLines(model).back().y + LineSpacing, result.detail);
     if (model.settings.CalculateMaximum != 1 && model.StructureFailed != 1 && model.settings.SoundOn == 1)
         platform.PlayWave(Wave::Cheers);
     AreaCopy(drawing, platform);

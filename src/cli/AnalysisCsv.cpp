@@ -45,7 +45,7 @@ void AppendGrading(std::vector<std::string> &fields, const AnalysisFigures &figu
 
 std::string AnalysisCsvHeader() {
     return "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,efficiency,"
-           "governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations,same_as";
+           "governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations,same_as,detail";
 }
 
 std::string AnalysisCsvRow(const std::string &file, const Model &model, const AnalysisResult &result,
@@ -64,6 +64,7 @@ std::string AnalysisCsvRow(const std::string &file, const Model &model, const An
                                        figures.governingMember != 0 ? std::to_string(figures.governingMember) : "",
                                        figures.governingMode};
     AppendGrading(fields, figures, grading);
+    fields.push_back(result.detail);
     return CsvLine(fields);
 }
 
@@ -72,5 +73,6 @@ std::string UnreadableCsvRow(const std::string &file, const std::string &reason,
     if (grading.requiredLoadLbs) figures.passes = false;
     std::vector<std::string> fields = {file, "unreadable", reason, "", "", "", "", "", "", ""};
     AppendGrading(fields, figures, grading);
+    fields.push_back("");   // detail
     return CsvLine(fields);
 }

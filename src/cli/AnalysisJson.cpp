@@ -62,6 +62,7 @@ nlohmann::ordered_json AnalysisJson(const std::string &file, const Model &model,
     document["includeMemberWeight"] = settings.IncludeMemberWeight == 1;
     document["outcome"] = OutcomeName(result.outcome);
     document["message"] = result.message.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(result.message);
+    document["detail"] = result.detail.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(result.detail);
     document["largeDisplacementJoint"] = model.LargeDisplacementJoint;
     if (analysed) {
         document["structureFailed"] = model.StructureFailed == 1;

@@ -135,6 +135,7 @@ InputResult AnalyzeInput(const AnalyzeOptions &options, const Grading &grading, 
         }
         output.out += result.outcome == AnalysisOutcome::Analysed ? BuildResultsReport(*model, CurrentLocalTime())
                                                                   : result.message + "\n";
+        if (!result.detail.empty()) output.out.append(result.detail).append("\n");
     }
     return output;
 }
@@ -246,11 +247,14 @@ void AddAnalyzeCommand(CLI::App &app) {
         "(its .gwd files sorted by name; --recursive for the folders inside). Every input gives one\n"
         "row, element or line in input order; a file that cannot be read has outcome unreadable,\n"
         "the reason in its message and on standard error, and the exit status is 1.\n"
-        "  report: the results report (CR LF line ends), or the message of an analysis that stopped;\n"
+        "  report: the results report (CR LF line ends), or the message of an analysis that stopped\n"
+        "          and the detail line naming its cause;\n"
         "          with several files each report follows a line ==> FILE <==\n"
         "  json:   an array of one document per input, written as each is analysed, in inches,\n"
         "          pounds, inch-pounds and radians: file, drawingSizeCode, englishUnits,\n"
-        "          calculateMaximum, includeMemberWeight, outcome, message, largeDisplacementJoint,\n"
+        "          calculateMaximum, includeMemberWeight, outcome, message, detail (the joint, member\n"
+        "          or supports that stopped the analysis, or the loaded joints left out),\n"
+        "          largeDisplacementJoint,\n"
         "          structureFailed, loadFactor, loadComponentCount, breakingLoadLbs,\n"
         "          totalHorizontalLoad, totalVerticalLoad, totalWeightGrams, joints[], members[],\n"
         "          efficiency, governingMember, governingMode, requiredLoadLbs, passes, margin, rulesOk,\n"
@@ -265,7 +269,7 @@ void AddAnalyzeCommand(CLI::App &app) {
         "          empty without a required load), margin (breaking load / required load), rules_ok\n"
         "          (1 or 0, empty without --rules), violations (each broken rule, joined by ; ),\n"
         "          same_as (the other inputs whose structure is this one renumbered, moved or\n"
-        "          mirrored left to right, joined by ; ; for a person to check)\n"
+        "          mirrored left to right, joined by ; ; for a person to check), detail (as in json)\n"
         "With a required load a design passes when its breaking load reaches it (Calculate Maximum\n"
         "on) or when it holds at its drawn loads (--no-maximum); a refused, unstable or unreadable\n"
         "design does not pass. A rules file that cannot be read, an unknown key, a wrong type or a bad\n"

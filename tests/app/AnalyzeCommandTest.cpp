@@ -294,6 +294,32 @@ TEST(AnalyzeCommand, RefusalsAreWrittenIntoThePictureAndChangeNoResults) {
     }
 }
 
+TEST(AnalyzeCommand, AMessageNamesItsCauseOnTheLineBelowAndRingsTheJoints) {
+    Model start = PlainLoadModel();
+    PutLoadedTriangle(start);
+    Joint &hinge = start.JointTable[1];   // made a roller like joint 2
+    hinge.support = SupportHorizontalRoller;
+    hinge.restrainX = 0;
+    AnalyzeRun run(start);
+    run.Analyze();
+    const std::string detail = "Only rollers hold it (joints 1 and 2): it can slide horizontally.";
+    Drawing expected;
+    Canvas canvas(expected.BackBuffer);
+    DrawText(canvas, expected.DrawingFont, 40, 34, detail);
+    const int width = BitmapFont::CellWidth * static_cast<int>(detail.size());
+    for (int y = 34; y < 48; ++y)
+        for (int x = 40; x < 40 + width; ++x)
+            ASSERT_EQ(run.platform.window.At(x, y), expected.BackBuffer.At(x, y)) << x << "," << y;
+    // Both rollers ringed as a large displacement is: 3 pixels thick, 17 pixels out.
+    const Pixel red = MakePixel(255, 0, 0);
+    for (int x : {107, 307}) {
+        SCOPED_TRACE(x);
+        for (int dx : {-17, -16, -15, 14, 15, 16}) EXPECT_EQ(run.platform.window.At(x + dx, 330), red) << dx;
+        for (int dx : {-18, -14, 13, 17}) EXPECT_NE(run.platform.window.At(x + dx, 330), red) << dx;
+    }
+    EXPECT_NE(run.platform.window.At(207, 250 - 16), red);   // the apex is not named
+}
+
 TEST(AnalyzeCommand, LargeDisplacementRingsTheJointWhereItIsDrawn) {
     // A 10-inch balsa cantilever with 10 pounds at its tip bends far beyond 30 inches.
     Model start = PlainLoadModel();

@@ -23,6 +23,12 @@ const std::string Unsupported =
     "GANTRYWORK DATA FILE\r\n1 3 1 1 117\r\n1 300 300 0 0 0\r\n2 67 370 0 0 0\r\n3 147 370 0 0 0\r\n"
     "1 2 3 0 0.015625 2.000000 260\r\n3 1 0 0 0\r\n3 2 0 0 0\r\n3 3 0 -1 0\r\n4";
 
+// A triangle of BAL4D1 members on two horizontal rollers, loaded down at its apex.
+const std::string Rolling =
+    "GANTRYWORK DATA FILE\r\n1 3 3 1 117\r\n1 67 370 0 1 0\r\n2 147 370 0 1 0\r\n3 107 330 0 0 0\r\n"
+    "1 1 2 0 0.015625 2.000000 260\r\n2 1 3 0 0.015625 1.414214 260\r\n3 3 2 0 0.015625 1.414214 260\r\n"
+    "3 1 0 0 0\r\n3 2 0 0 0\r\n3 3 0 -1 0\r\n4";
+
 std::vector<std::string> Keys(const nlohmann::ordered_json &object) {
     std::vector<std::string> keys;
     for (const auto &item : object.items()) keys.push_back(item.key());
@@ -53,6 +59,19 @@ TEST(CliAnalyze, ReportIsTheResultsReportAndARefusalItsMessage) {
     run = Cli(dir, {"analyze", "loose.gwd"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "There are no supports on the structure!\n");
+
+    // The message as the program draws it, its cause on the line below; in CSV the last column.
+    WriteFileBytes(dir / "rolling.gwd", Rolling);
+    const std::string detail = "Only rollers hold it (joints 1 and 2): it can slide horizontally.";
+    run = Cli(dir, {"analyze", "rolling.gwd"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "INADEQUATE SUPPORT !\n" + detail + "\n");
+    run = Cli(dir, {"analyze", "--format", "csv", "rolling.gwd"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("rolling.gwd,refused,INADEQUATE SUPPORT !,"), run.out.find('\n') + 1) << run.out;
+    EXPECT_TRUE(run.out.ends_with("," + detail + "\n")) << run.out;
+    run = Cli(dir, {"analyze", "--format", "jsonl", "rolling.gwd"});
+    EXPECT_EQ(nlohmann::json::parse(run.out)["detail"], detail);
 }
 
 TEST(CliAnalyze, JsonDocumentHasTheSchemaInOrder) {
@@ -66,7 +85,7 @@ TEST(CliAnalyze, JsonDocumentHasTheSchemaInOrder) {
     const auto &document = documents[0];
     EXPECT_EQ(Keys(document),
               (std::vector<std::string>{"file", "drawingSizeCode", "englishUnits", "calculateMaximum",
-                                        "includeMemberWeight", "outcome", "message", "largeDisplacementJoint",
+                                        "includeMemberWeight", "outcome", "message", "detail", "largeDisplacementJoint",
                                         "structureFailed", "loadFactor", "loadComponentCount", "breakingLoadLbs",
                                         "totalHorizontalLoad", "totalVerticalLoad", "totalWeightGrams", "joints",
                                         "members", "efficiency", "governingMember", "governingMode",
@@ -120,6 +139,7 @@ TEST(CliAnalyze, JsonOfSeveralFilesIsAnArrayAndStoppedRunsCarryNoResults) {
     const auto &refused = documents[1];
     EXPECT_EQ(refused["outcome"], "refused");
     EXPECT_EQ(refused["message"], "There are no supports on the structure!");
+    EXPECT_TRUE(refused["detail"].is_null());
     for (const char *key : {"structureFailed", "loadFactor", "breakingLoadLbs"}) EXPECT_FALSE(refused.contains(key)) << key;
     // The checks removed joint 1, which had no members: two joints remain, renumbered.
     ASSERT_EQ(refused["joints"].size(), 2u);
@@ -142,7 +162,8 @@ TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[0], "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,"
-                        "efficiency,governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations,same_as");
+                        "efficiency,governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations,same_as,"
+                        "detail");
     EXPECT_EQ(lines[1].rfind("warren-truss.gwd,analysed,,1,", 0), 0u);
     EXPECT_EQ(lines[2].rfind("\"pratt, final.gwd\",analysed,,1,", 0), 0u);
     // A short BAL4D1 diagonal crushes; a 6-inch BAL4D2 vertical buckles; the frame bends.
@@ -157,7 +178,7 @@ TEST(CliAnalyze, CsvRowsRankByEfficiencyAndNameTheGoverningMode) {
         fields.push_back(rest.substr(0, comma));
     }
     fields.push_back(rest);
-    ASSERT_EQ(fields.size(), 16u);
+    ASSERT_EQ(fields.size(), 17u);
     const double pounds = std::stod(fields[4]), newtons = std::stod(fields[5]);
     const double grams = std::stod(fields[6]), efficiency = std::stod(fields[7]);
     EXPECT_NEAR(newtons / pounds, 4.448222, 1e-5);
@@ -188,8 +209,8 @@ TEST(CliAnalyze, UnreadableFilesAreReportedAndTheOthersStillProcessed) {
     // Every input has its row, the unreadable ones with their reason.
     const std::vector<std::string> lines = CsvLines(run.out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "missing.gwd,unreadable,cannot open: No such file or directory,,,,,,,,,,,,,");
-    EXPECT_EQ(lines[2], "bad.gwd,unreadable,\"line 1, \"\"7\"\": the fixity of member line 1 must be 0..3\",,,,,,,,,,,,,");
+    EXPECT_EQ(lines[1], "missing.gwd,unreadable,cannot open: No such file or directory,,,,,,,,,,,,,,");
+    EXPECT_EQ(lines[2], "bad.gwd,unreadable,\"line 1, \"\"7\"\": the fixity of member line 1 must be 0..3\",,,,,,,,,,,,,,");
     EXPECT_EQ(lines[3].rfind("warren-truss.gwd,", 0), 0u);
 }
 

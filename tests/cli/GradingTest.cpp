@@ -178,7 +178,7 @@ TEST(CliGrading, RequiredLoadPassesAndMarginsWorkedByHand) {
         SCOPED_TRACE(c.file + " " + c.options[0] + " " + c.options.back());
         const CliRun run = Cli(dir, arguments);
         const auto fields = Fields(Lines(run.out).at(1));
-        ASSERT_EQ(fields.size(), 16u);
+        ASSERT_EQ(fields.size(), 17u);
         EXPECT_NEAR(std::stod(fields[10]), std::stod(c.options.back()) / (c.options[0] == "--required-load-n" ? 4.4482216152605 : 1),
                     1e-4);
         EXPECT_EQ(fields[11], c.passes);
@@ -264,7 +264,7 @@ TEST(CliGrading, RulesGiveTheViolationsWorkedByHand) {
         const CliRun run = Cli(dir, {"analyze", "--format", "csv", "--rules", "rules.toml", "warren.gwd"});
         ASSERT_EQ(run.status, 0) << run.err;
         const auto fields = Fields(Lines(run.out).at(1));
-        ASSERT_EQ(fields.size(), 16u);
+        ASSERT_EQ(fields.size(), 17u);
         EXPECT_EQ(fields[13], violations.empty() ? "1" : "0");
         EXPECT_EQ(fields[14], violations);
         EXPECT_EQ(fields[11], "");   // no required load in these rules
@@ -356,7 +356,7 @@ TEST(CliGrading, SameAsPairsRenumberedMovedAndMirroredCopiesOnly) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_TRUE(lines[0].ends_with(",violations,same_as"));
+    EXPECT_TRUE(lines[0].ends_with(",violations,same_as,detail"));
     const std::string expected[] = {
         "b-renumbered.gwd; c-moved.gwd; d-mirrored.gwd; a.gwd",
         "a.gwd; c-moved.gwd; d-mirrored.gwd; a.gwd",
@@ -369,7 +369,7 @@ TEST(CliGrading, SameAsPairsRenumberedMovedAndMirroredCopiesOnly) {
     };
     for (size_t i = 0; i < std::size(expected); ++i) {
         const auto fields = Fields(lines[i + 1]);
-        ASSERT_EQ(fields.size(), 16u) << lines[i + 1];
+        ASSERT_EQ(fields.size(), 17u) << lines[i + 1];
         EXPECT_EQ(fields[1], "analysed") << fields[0];
         EXPECT_EQ(fields[15], expected[i]) << fields[0];
     }
