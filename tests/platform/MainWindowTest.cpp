@@ -17,6 +17,8 @@
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/StatusLineWidget.h"
+#include "app/StatusLine.h"
 
 namespace {
 
@@ -332,4 +334,27 @@ TEST(MainWindow, KeysZoomStartANewStructureAndEscCancels) {
     EXPECT_EQ(f.app->model.JointCount, 0);
     EXPECT_EQ(f.app->model.MemberCount, 0);
     EXPECT_FALSE(f.window->isWindowModified());
+}
+
+// The status line sits under the drawing, which keeps its pixels and its place; it shows the
+// core's words in the bar's language and grows with the zoom.
+TEST(MainWindow, TheStatusLineUnderTheDrawingShowsTheModeInWords) {
+    WindowFixture f;
+    CanvasWidget *canvas = f.window->Canvas();
+    StatusLineWidget *status = f.window->Status();
+    EXPECT_EQ(canvas->size(), QSize(634, 436));
+    EXPECT_EQ(status->size(), QSize(634, StatusLineHeight));
+    EXPECT_EQ(status->mapTo(f.window.get(), QPoint(0, 0)), canvas->mapTo(f.window.get(), QPoint(0, 436)));
+    EXPECT_EQ(f.window->height() - f.window->menuBar()->height(), 436 + StatusLineHeight);
+    EXPECT_EQ(status->Mode(), QStringLiteral("Add joints and members"));
+    EXPECT_EQ(status->Saved(), QString());
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    EXPECT_EQ(status->Saved(), QStringLiteral("Unsaved changes"));
+    f.window->RunMenuCommand(CmdSpanish);
+    f.window->RunMenuCommand(CmdMoveJoint);
+    EXPECT_EQ(status->Mode(), QStringLiteral("Mover juntura"));
+    EXPECT_EQ(status->Hint().toStdString(), StatusLine(*f.app).hint);
+    f.window->RunMenuCommand(CmdZoom200);
+    EXPECT_EQ(status->size(), QSize(2 * 634, 2 * StatusLineHeight));
+    EXPECT_EQ(status->mapTo(f.window.get(), QPoint(0, 0)), canvas->mapTo(f.window.get(), QPoint(0, 2 * 436)));
 }

@@ -28,7 +28,8 @@ sleep 0.5
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X
-top=$((Y + HEIGHT - 436))
+status_line=36   # the status line under the drawing (app/StatusLine.h)
+top=$((Y + HEIGHT - 436 - status_line))
 drag() {
     xdotool mousemove $((left + $1)) $((top + $2)) mousedown 1
     sleep 0.2

@@ -28,10 +28,11 @@ window=$(wait_for_window '^Gantrywork v1\.77 - Untitled$') || { echo "the window
 sleep 0.5
 xdotool windowfocus --sync "$window"
 
-# The canvas fills the window below the menu bar.
+# The canvas fills the window between the menu bar and the status line (app/StatusLine.h).
 eval "$(xdotool getwindowgeometry --shell "$window")"
+status_line=36
 left=$X
-top=$((Y + HEIGHT - 436))
+top=$((Y + HEIGHT - 436 - status_line))
 click_at() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; sleep 0.3; }
 drag() {
     xdotool mousemove $((left + $1)) $((top + $2)) mousedown 1
@@ -109,7 +110,7 @@ for _ in $(seq 30); do
     sleep 2
     kill -0 "$program_pid" || { echo "the program ended"; cat "$shots/program.log"; exit 1; }
     shot after
-    python3 "$shots/check.py" "$shots" "$((HEIGHT - 436))" >"$shots/check.out" && { cat "$shots/check.out"; exit 0; }
+    python3 "$shots/check.py" "$shots" "$((HEIGHT - 436 - status_line))" >"$shots/check.out" && { cat "$shots/check.out"; exit 0; }
 done
 cat "$shots/check.out"
 exit 1

@@ -9,25 +9,36 @@
 #include <QMenuBar>
 #include <QWindow>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 #include <map>
 
 #include "app/App.h"
 #include "app/Commands.h"
 #include "app/SavePrompt.h"
+#include "app/StatusLine.h"
 #include "app/TimerTick.h"
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/ReportWindowWidgets.h"
+#include "platform/qt/StatusLineWidget.h"
 
 MainWindow::MainWindow(App &app) : app_(app) {
     setWindowTitle(QString::fromUtf8(ProgramTitle) + QStringLiteral("[*]"));
     setWindowIcon(ProgramIcon());
     // The window keeps its size: no maximise box, and the layout fixes the size to the canvas.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    canvas_ = new CanvasWidget(app_, this);
-    setCentralWidget(canvas_);
+    // The drawing at the top left, the status line under it: the window grows by its height.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    canvas_ = new CanvasWidget(app_, central);
+    status_ = new StatusLineWidget(canvas_->width(), central);
+    column->addWidget(canvas_);
+    column->addWidget(status_);
+    setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     menus_ = std::make_unique<MenuBars>(
         this, [this](int16_t id) { RunMenuCommand(id); },
@@ -101,9 +112,13 @@ void MainWindow::SyncFromCore() {
     setWindowModified(app_.model.settings.SavedFlag != 1);
     if (canvas_->Zoom() != app_.zoom) {
         canvas_->SetZoom(app_.zoom);   // the fixed-size layout grows the window with it
+        status_->SetZoom(canvas_->Zoom());
+        centralWidget()->layout()->activate();   // the status line goes under the grown drawing now
+        layout()->activate();
         emit ZoomChanged(canvas_->Zoom());
     }
     menus_->Attach(menuBar(), app_.menus.attached);
+    status_->Show(StatusLine(app_));
     if (menuRevision_ != app_.menus.revision) {
         menuRevision_ = app_.menus.revision;
         menus_->Apply(app_.menus);

@@ -1,5 +1,5 @@
-// The main window: fixed size, the menu bar built from the core's table, the canvas, the
-// one-second tick, the editor dialogs and the close sequence.
+// The main window: fixed size, the menu bar built from the core's table, the canvas and the
+// status line under it, the one-second tick, the editor dialogs and the close sequence.
 #pragma once
 
 #include <QMainWindow>
@@ -16,6 +16,7 @@ struct App;
 class CanvasWidget;
 class EditorDialogWindow;
 class ReportWindowWidget;
+class StatusLineWidget;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     void Tick();
 
     CanvasWidget *Canvas() const { return canvas_; }
+    StatusLineWidget *Status() const { return status_; }
     MenuBars &Menus() { return *menus_; }
     EditorDialogWindow *Dialog(EditorDialogKind kind) const { return dialogs_[static_cast<size_t>(kind)]; }
     ReportWindowWidget *Report(ReportKind kind) const { return reports_[static_cast<size_t>(kind)]; }
@@ -62,6 +64,7 @@ private:
 
     App &app_;
     CanvasWidget *canvas_ = nullptr;
+    StatusLineWidget *status_ = nullptr;
     std::unique_ptr<MenuBars> menus_;
     QTimer timer_;
     uint32_t menuRevision_ = ~0u;
