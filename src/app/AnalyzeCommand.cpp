@@ -14,6 +14,7 @@
 #include "model/UnitFactors.h"
 #include "render/CollapseAnimation.h"
 #include "render/FramePacing.h"
+#include "render/LiveReadout.h"
 #include "render/Refresh.h"
 #include "render/ResultDisplays.h"
 #include "render/StructureDrawing.h"
@@ -138,6 +139,7 @@ void RunAnimatedAnalysis(App &app) {
     Drawing &drawing = app.drawing;
     Platform &platform = app.platform;
     platform.SetCursor(CursorKind::Wait);
+    HideLiveResults(drawing);   // the command's pictures are its own; the next redraw brings them back
     ClearModeMarks(app);
     WindowCopy(drawing, platform);
 

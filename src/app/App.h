@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "analysis/FrameSolver.h"
+#include "analysis/LiveAnalysis.h"
 #include "app/EditorDialogs.h"
 #include "app/FileState.h"
 #include "app/MenuState.h"
@@ -21,6 +22,7 @@ struct App {
 
     Model model;
     SolverWorkspace solver;   // the analysis's matrices, made once
+    LiveAnalysis live;        // live results: a copy of the structure and matrices of their own
     Drawing drawing;
     Platform &platform;
     FileState file;

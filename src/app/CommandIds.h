@@ -121,6 +121,7 @@ constexpr int16_t CmdShowStressLevels = 287;
 constexpr int16_t CmdShowTriangles = 329;
 constexpr int16_t CmdViewData = 304;
 constexpr int16_t CmdViewResults = 230;
+constexpr int16_t CmdLiveResults = 4250;
 
 // Help
 constexpr int16_t CmdAbout = 179;

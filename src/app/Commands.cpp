@@ -8,6 +8,7 @@
 #include "app/EditorDialogs.h"
 #include "app/FileCommands.h"
 #include "app/ImageCommands.h"
+#include "app/LiveResults.h"
 #include "app/MouseEdits.h"
 #include "app/Redraw.h"
 #include "app/ReportWindows.h"
@@ -71,6 +72,7 @@ int16_t *ToggledSetting(Settings &settings, int16_t id) {
     case CmdShowTriangles: return &settings.ShowTriangles;
     case CmdShowCollapse: return &settings.ShowCollapse;
     case CmdShowDisplacements: return &settings.ShowDisplacements;
+    case CmdLiveResults: return &settings.LiveResults;
     default: return nullptr;
     }
 }
@@ -86,6 +88,9 @@ void Toggle(App &app, int16_t id, int16_t &setting) {
     case CmdShowBrokenMembers:
     case CmdShowStressLevels:
     case CmdShowTriangles: AreaRedraw(app); break;
+    case CmdLiveResults: SetLiveResults(app, setting); break;
+    case CmdCalculateMaximum:
+    case CmdIncludeMemberWeight: RedrawForLiveResults(app); break;
     case CmdShowCollapse:
         settings.ShowDisplacements = settings.ShowCollapse == 1 ? 0 : 1;
         CheckMenuItem(app.menus, CmdShowDisplacements, settings.ShowDisplacements == 1);

@@ -189,6 +189,7 @@ constexpr Row MenuRows[] = {
     End(),
     Popup("&Analysis", "A&nálisis"),
         Item(122, "&Analyze", "&Analizar", Plain),
+        Item(4250, "&Live Results", "Resultados en &Vivo", Plain),
         Separator(),
         Popup("Analysis &Options", "Opciones de Analisis"),
             Item(282, "Show &Collapse", "&Colapso", Checked),
@@ -255,6 +256,7 @@ constexpr ShortcutRow Shortcuts[] = {
     {4101, {"Ctrl+0", nullptr}},
     {4104, {"Ctrl++", "Ctrl+="}},
     {4105, {"Ctrl+-", nullptr}},
+    {4250, {"Ctrl+L", nullptr}},
 };
 
 void AddShortcuts(MenuNode &node) {

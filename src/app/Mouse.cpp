@@ -7,6 +7,7 @@
 #include "app/EditorDialogs.h"
 #include "app/AppEditorHost.h"
 #include "app/HitTests.h"
+#include "app/LiveResults.h"
 #include "app/MouseEdits.h"
 #include "app/Redraw.h"
 #include "app/UndoHistory.h"
@@ -195,6 +196,7 @@ void DragStructure(App &app, Point pointer) {
     Settings &settings = app.model.settings;
     if (settings.MovingStructure == 1) {
         settings.MoveCurrent = LimitStructureDrag(app.model, SnapToGrid(settings, pointer));
+        RefreshLiveResults(app, settings.MoveCurrent.x - settings.MoveStart.x, settings.MoveCurrent.y - settings.MoveStart.y);
         DrawMovePreview(app.drawing, app.model, app.platform);
     }
     FollowPointer(app, pointer);

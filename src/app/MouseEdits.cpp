@@ -7,6 +7,7 @@
 #include "app/AppEditorHost.h"
 #include "app/CommandIds.h"
 #include "app/HitTests.h"
+#include "app/LiveResults.h"
 #include "app/Redraw.h"
 #include "app/UndoHistory.h"
 #include "app/WindowMarks.h"
@@ -78,7 +79,10 @@ void EndMember(App &app, Point release) {
     Settings &settings = model.settings;
     const Point r = SnapToGrid(settings, release);
     // The end, as the start, lies inside the drawing area: a release outside drops the member.
-    if (!InsideDrawingArea(r)) return CancelPendingMember(app);
+    if (!InsideDrawingArea(r)) {
+        CancelPendingMember(app);
+        return RedrawForLiveResults(app);   // a member split by the press stays split
+    }
     int16_t j = FindJointAt(model, r);
     PlayWrenchOnHit(app, j);
     int16_t removeDuplicates = 1;
@@ -93,9 +97,12 @@ void EndMember(App &app, Point release) {
     }
     if (j == 0) {
         CancelPendingMember(app);   // no room for the end joint
+        RedrawForLiveResults(app);
     } else if (FinishMember(model, host, j, removeDuplicates) == MemberKept) {
         AreaRedraw(app);
         DrawWindowToolPreview(app, settings.PointerPosition);
+    } else {
+        RedrawForLiveResults(app);
     }
     settings.DrawingMember = 0;
 }
@@ -204,10 +211,11 @@ void PlaceLoadAt(App &app, Point click) {
         if (n == 0) return;
         DrawLoadArrow(app.drawing, model, app.platform, n, DirectionOf(mode));
         PlaceLoad(model, n, mode);
-        return;
+        return RedrawForLiveResults(app);
     }
     DrawLoadArrow(app.drawing, model, app.platform, j, DirectionOf(mode));
     PlaceLoad(model, j, mode);
+    RedrawForLiveResults(app);
     if (settings.CalculateMaximum == 0) DrawLoadMagnitudes(app.drawing, model, app.platform);
 }
 
@@ -220,6 +228,7 @@ void ChangeMemberEnd(App &app, Point click) {
     const int16_t end = PickMemberEnd(model, m, click);
     if (model.settings.EditMode == CmdPinMemberEnd) {
         PinMemberEnd(model, m, end);
+        RedrawForLiveResults(app);
     } else {
         GlueMemberEnd(model, m, end);
         AreaRedraw(app);

@@ -1,4 +1,5 @@
-// The refresh operations on the program's own drawing, model and platform.
+// The refresh operations on the program's own drawing, model and platform; the two redraws
+// bring live results up to date first.
 #pragma once
 
 struct App;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analysis/AnalysisRun.h"
+#include "analysis/LiveAnalysis.h"
 #include "cli/CliCommands.h"
 #include "cli/Outputs.h"
 #include "io/BackgroundImage.h"
@@ -13,6 +14,7 @@
 #include "model/Model.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "io/PngFile.h"
+#include "render/LiveReadout.h"
 #include "render/Refresh.h"
 #include "render/StructureDrawing.h"
 
@@ -22,7 +24,7 @@ struct RenderOptions {
     std::string file, out;
     bool memberNumbers = false, jointNumbers = false, sectionLabels = false, fixityMarks = false;
     bool loadMagnitudes = false, triangles = false, noGrid = false, noRulers = false;
-    bool stressLevels = false, brokenMembers = false;
+    bool stressLevels = false, brokenMembers = false, live = false;
     std::string background;   // a BMP file shown behind the drawing, as Display, Background Image, Load
     bool fade = false;
     std::string format = "png";
@@ -48,6 +50,13 @@ void Render(const RenderOptions &options) {
         settings.ShowBrokenMembers = options.brokenMembers;
     }
     auto drawing = std::make_unique<Drawing>();
+    if (options.live) {
+        // As the window shows the structure with Live Results on: a copy analysed, the file's own left alone.
+        settings.LiveResults = 1;
+        auto live = std::make_unique<LiveAnalysis>();
+        const Model &analysed = AnalyseCopy(*live, *model);
+        ShowLiveResults(*drawing, analysed, live->result);
+    }
     if (!options.background.empty()) {
         BackgroundStatus status = ReadBackgroundImage(options.background, drawing->BackgroundBitmap);
         if (status != BackgroundStatus::Loaded) {
@@ -103,6 +112,9 @@ void AddRenderCommand(CLI::App &app) {
     command->add_flag("--no-rulers", options->noRulers, "leave the rulers out");
     command->add_flag("--stress-levels", options->stressLevels, "analyse, then colour the members by stress level");
     command->add_flag("--broken-members", options->brokenMembers, "analyse, then draw the members over capacity red");
+    command->add_flag("--live", options->live,
+                      "as with Live Results on: the members in the stress-level colours of an analysis (red where "
+                      "broken with Calculate Maximum off) and its one-line read-out, or its message when it stops");
     CLI::Option *background = command->add_option(
         "--background", options->background,
         "an 8- or 24-bit BMP picture stretched behind the drawing (the grid is then left out)");

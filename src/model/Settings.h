@@ -29,6 +29,7 @@ struct Settings {
     // Analysis options
     int16_t CalculateMaximum = 1;
     int16_t IncludeMemberWeight = 1;
+    int16_t LiveResults = 0;          // every change analysed at once and shown in the drawing
 
     // Display options
     int16_t SoundOn = 0;

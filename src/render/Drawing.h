@@ -1,6 +1,9 @@
 // The drawing resources: BackBuffer, window surface, clips, font, glyphs and background image.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "render/BitmapFont.h"
 #include "render/Canvas.h"
 #include "render/Glyphs.h"
@@ -18,6 +21,15 @@ constexpr Pixel LightGreyPixel = MakePixel(192, 192, 192);   // minor grid lines
 constexpr Pixel MidGreyPixel = MakePixel(128, 128, 128);     // major grid lines
 constexpr Pixel RulerPixel = MakePixel(255, 255, 204);       // ruler strips and their labels
 
+// What live results put on every drawing of the structure while they are on: each member's
+// fill and the read-out line at the top of the DrawingArea.
+struct LiveView {
+    int16_t shown = 0;
+    std::vector<Pixel> memberFills;   // by member number; empty when the analysis stopped
+    std::string readout;
+    Pixel readoutColour = BlackPixel;
+};
+
 struct Drawing {
     Image BackBuffer{BackBufferWidth, BackBufferHeight, WhitePixel};   // the picture of record
     Image WindowSurface{BackBufferWidth, BackBufferHeight, WhitePixel}; // what the window shows
@@ -25,6 +37,7 @@ struct Drawing {
     BitmapFont DrawingFont = LoadDrawingFont();
     GlyphImageSet GlyphImages = LoadGlyphImages();
     Image BackgroundBitmap;   // 600 x 400 while a background image is loaded; empty otherwise
+    LiveView Live;
 };
 
 // The BackBuffer under its standing clip, under the whole-buffer clip, and the window surface.

@@ -2,6 +2,7 @@
 #include "render/Refresh.h"
 
 #include "render/Layers.h"
+#include "render/LiveReadout.h"
 #include "render/Rulers.h"
 #include "render/StructureDrawing.h"
 
@@ -18,6 +19,7 @@ void DrawStructureLayer(Drawing &drawing, const Model &model) {
     DrawStructure(drawing, model);
     DrawVerticalLoads(drawing, model);
     DrawHorizontalLoads(drawing, model);
+    DrawLiveReadout(drawing);
 }
 
 }  // namespace

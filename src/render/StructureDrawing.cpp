@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/Layers.h"
+#include "render/LiveReadout.h"
 #include "render/Refresh.h"
 
 namespace {
@@ -51,11 +52,11 @@ void DrawJointMarker(Canvas &canvas, const Drawing &drawing, int16_t support, in
     if (JointGlyph(support, glyph)) DrawGlyphAt(canvas, drawing.GlyphImages, glyph, x, y);
 }
 
-void DrawMember(Canvas &canvas, const Model &model, int16_t m, int dx, int dy) {
+void DrawMember(Canvas &canvas, const Drawing &drawing, const Model &model, int16_t m, int dx, int dy) {
     const Member &member = model.MemberTable[m];
     CanvasPoint corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = {member.outline[i].x + dx, member.outline[i].y + dy};
-    DrawPolygon(canvas, corners, BlackPixel, 1, MemberFillColour(model, m));
+    DrawPolygon(canvas, corners, BlackPixel, 1, DrawnMemberFill(drawing, model, m));
 }
 
 // The midpoint of a member's end joints, each coordinate truncated.
@@ -81,7 +82,7 @@ Pixel MemberFillColour(const Model &model, int16_t member) {
 void DrawStructure(Drawing &drawing, const Model &model) {
     if (model.settings.ShowTriangles == 1) DrawTriangles(drawing, model);
     Canvas canvas = BackBufferCanvas(drawing);
-    for (int16_t m = 1; m <= model.MemberCount; ++m) DrawMember(canvas, model, m, 0, 0);
+    for (int16_t m = 1; m <= model.MemberCount; ++m) DrawMember(canvas, drawing, model, m, 0, 0);
     for (int16_t j = 1; j <= model.JointCount; ++j) {
         const Joint &joint = model.JointTable[j];
         DrawJointMarker(canvas, drawing, joint.support, joint.x, joint.y);
@@ -256,7 +257,7 @@ void DrawMovePreview(Drawing &drawing, const Model &model, Platform &platform) {
     if (settings.BackgroundFaded == 1) DrawFadeScreen(drawing);
     if (settings.ShowGrid == 1) DrawGrid(drawing, settings);
     Canvas canvas = BackBufferCanvas(drawing);
-    for (int16_t m = 1; m <= model.MemberCount; ++m) DrawMember(canvas, model, m, dx, dy);
+    for (int16_t m = 1; m <= model.MemberCount; ++m) DrawMember(canvas, drawing, model, m, dx, dy);
     const GlyphImageSet &glyphs = drawing.GlyphImages;
     for (int16_t j = 1; j <= model.JointCount; ++j) {
         const int x = model.JointTable[j].x + dx, y = model.JointTable[j].y + dy;
@@ -267,5 +268,6 @@ void DrawMovePreview(Drawing &drawing, const Model &model, Platform &platform) {
         if (load.fy < 0) DrawGlyphAt(canvas, glyphs, IDB_LOADVD, x, y);
         if (load.fy > 0) DrawGlyphAt(canvas, glyphs, IDB_LOADVU, x, y);
     }
+    DrawLiveReadout(drawing);
     AreaCopy(drawing, platform);
 }

@@ -68,7 +68,7 @@ TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
         {Language::English, "&Joints", "167 - 2002 - 208 - 104 - 193 - 328"},
         {Language::English, "&Loads", "195 196 197 198 - 325 319 - 320 - 221 - 165"},
         {Language::English, "&Analysis",
-         "122 - [Analysis &Options: 282 289 - 218 220 287 329] - 304 230"},
+         "122 4250 - [Analysis &Options: 282 289 - 218 220 287 329] - 304 230"},
         {Language::English, "&Help", "179"},
         {Language::Spanish, "A&yuda", "179 - 127 129"},
     };
@@ -130,9 +130,9 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 97 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 95u);
-    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 96u);
+    // 98 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 96u);
+    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 97u);
 }
 
 TEST(MenuState, MarksActOnTheAttachedBarOnly) {
