@@ -27,13 +27,20 @@ endforeach()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# The core twice from the same sources: for the node programs (companion, tests) at the build's
+# optimisation, and for the page, which every visitor downloads, compiled for size and optimised
+# across files at its link. Neither allows fast math or contraction, so both compute the same.
 file(GLOB_RECURSE coreSources CONFIGURE_DEPENDS
      src/model/*.cpp src/analysis/*.cpp src/io/*.cpp src/render/*.cpp src/app/*.cpp src/resources/*.cpp)
-add_library(gantrywork-core STATIC ${coreSources} ${embeddedCpp})
-target_include_directories(gantrywork-core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_include_directories(gantrywork-core SYSTEM PUBLIC ${hostHeaders})
-target_include_directories(gantrywork-core SYSTEM PRIVATE ${hostHeaders}/stb)
-target_link_libraries(gantrywork-core PUBLIC PNG::PNG JPEG::JPEG PRIVATE gw-warnings)
+set(pageOptimisation -Oz -flto)
+foreach(core gantrywork-core gantrywork-core-page)
+    add_library(${core} STATIC ${coreSources} ${embeddedCpp})
+    target_include_directories(${core} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(${core} SYSTEM PUBLIC ${hostHeaders})
+    target_include_directories(${core} SYSTEM PRIVATE ${hostHeaders}/stb)
+    target_link_libraries(${core} PUBLIC PNG::PNG JPEG::JPEG PRIVATE gw-warnings)
+endforeach()
+target_compile_options(gantrywork-core-page PRIVATE ${pageOptimisation})
 
 file(GLOB_RECURSE headlessSources CONFIGURE_DEPENDS src/platform/headless/*.cpp)
 add_library(gantrywork-headless STATIC ${headlessSources})
@@ -41,7 +48,8 @@ target_link_libraries(gantrywork-headless PUBLIC gantrywork-core PRIVATE gw-warn
 
 # Node programs read and write the host's files directly and may grow their memory; the wasm
 # travels inside the script, so plain `node gantrywork-cli.js` needs no fetch.
-set(nodeLinkOptions -sSINGLE_FILE=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=1048576)
+set(nodeLinkOptions -sSINGLE_FILE=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=1048576
+    -sEXPORTED_FUNCTIONS=_main,_umask --pre-js ${CMAKE_SOURCE_DIR}/cmake/node-umask.js)
 
 # The companion: printing needs the desktop build's PDF device, so the web build leaves it out.
 file(GLOB_RECURSE cliSources CONFIGURE_DEPENDS src/cli/*.cpp)
@@ -57,9 +65,11 @@ file(GLOB webSources CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_executable(gantrywork-page ${webSources})
 set_target_properties(gantrywork-page PROPERTIES OUTPUT_NAME gantrywork SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
-target_link_libraries(gantrywork-page PRIVATE gantrywork-core gw-warnings)
-# Message boxes, file pickers and waits suspend the core until the page answers (asyncify).
-target_link_options(gantrywork-page PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
+target_link_libraries(gantrywork-page PRIVATE gantrywork-core-page gw-warnings)
+target_compile_options(gantrywork-page PRIVATE ${pageOptimisation})
+# Message boxes, file pickers and waits suspend the core until the page answers (asyncify);
+# emmalloc, the smaller allocator, is ample for the page's one structure and smaller to download.
+target_link_options(gantrywork-page PRIVATE ${pageOptimisation} -sMALLOC=emmalloc -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS -sSINGLE_FILE=1)
 # One script holding the wasm, so the page also starts from file:// where nothing can be fetched.
@@ -82,3 +92,9 @@ set_tests_properties(web-cli-matches-native PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME web-page COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/page-test.sh
          ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${GANTRYWORK_NATIVE_BUILD})
 set_tests_properties(web-page PROPERTIES SKIP_RETURN_CODE 77)
+
+# The core's own test programs, run under node by CTest.
+option(BUILD_TESTING "The core's test programs under node" ON)
+if(BUILD_TESTING)
+    add_subdirectory(tests)
+endif()

@@ -1,7 +1,6 @@
 // The headless analysis run: its outcomes, messages, verdicts and breaking loads.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <latch>
@@ -12,6 +11,7 @@
 
 #include "AnalysisFixtures.h"
 #include "analysis/AnalysisRun.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -235,15 +235,15 @@ namespace {
 
 // Every number the run leaves in the joints and members, as bits.
 std::vector<uint32_t> ResultBits(const Model &model) {
-    std::vector<uint32_t> bits{std::bit_cast<uint32_t>(model.LoadFactor)};
+    std::vector<uint32_t> bits{BitsOf(model.LoadFactor)};
     for (int j = 1; j <= model.JointCount; ++j) {
         const Joint &joint = model.JointTable[j];
-        for (float value : {joint.dispX, joint.dispY, joint.dispRot}) bits.push_back(std::bit_cast<uint32_t>(value));
+        for (float value : {joint.dispX, joint.dispY, joint.dispRot}) bits.push_back(BitsOf(value));
     }
     for (int m = 1; m <= model.MemberCount; ++m) {
         const EndForces &f = model.EndForceTable[m];
         for (float value : {f.A1, f.V1, f.M1, f.A2, f.V2, f.M2, model.MemberTable[m].ratio})
-            bits.push_back(std::bit_cast<uint32_t>(value));
+            bits.push_back(BitsOf(value));
     }
     return bits;
 }

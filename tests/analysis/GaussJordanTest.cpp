@@ -1,7 +1,6 @@
 // The inversion that skips zeros against the plain elimination, and against known inverses.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "analysis/GaussJordan.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ Inversion Invert(Matrix R, int n, bool plain) {
 void ExpectSameInverse(const Matrix &fast, const Matrix &plain) {
     int differing = 0;
     for (size_t i = 0; i < fast.size(); ++i) {
-        const bool same = std::bit_cast<uint64_t>(fast[i]) == std::bit_cast<uint64_t>(plain[i]) ||
+        const bool same = BitsOf(fast[i]) == BitsOf(plain[i]) ||
                           (fast[i] == 0.0 && plain[i] == 0.0);
         if (!same) ++differing;
     }
@@ -103,7 +103,7 @@ void ExpectSameSolution(const Matrix &fast, const Matrix &plain, int n) {
             a += load * fast[static_cast<size_t>(i * n + j)];
             b += load * plain[static_cast<size_t>(i * n + j)];
         }
-        EXPECT_EQ(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b)) << i;
+        EXPECT_EQ(BitsOf(a), BitsOf(b)) << i;
     }
 }
 

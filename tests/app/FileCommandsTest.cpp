@@ -34,7 +34,10 @@ struct FileCommandTest : ::testing::Test {
         MarkStructureChanged(settings);
     }
     std::string Path(const std::string &name) const { return (scratch / name).string(); }
-    size_t PromptsShown() const { return static_cast<size_t>(std::ranges::count(MessageTexts(platform), SavePromptText)); }
+    size_t PromptsShown() const {
+        const auto texts = MessageTexts(platform);
+        return static_cast<size_t>(std::count(texts.begin(), texts.end(), SavePromptText));
+    }
 };
 
 TEST_F(FileCommandTest, NewInSiEmptiesTheStructureAndRetitles) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -75,7 +77,7 @@ TEST(FileWriter, SavesThroughLinksIntoTheFileTheyName) {
 
     std::filesystem::create_symlink("loop-b", dir / "loop-a");
     std::filesystem::create_symlink("loop-a", dir / "loop-b");
-    EXPECT_NE(Write(dir / "loop-a", "x", 1).find("Too many levels of symbolic links"), std::string::npos);
+    EXPECT_NE(Write(dir / "loop-a", "x", 1).find(std::strerror(ELOOP)), std::string::npos);
 }
 
 TEST(FileWriter, KeepsModeAndOwnerOfTheReplacedFile) {
@@ -135,7 +137,12 @@ TEST(FileWriter, AFileSizeLimitIsAnErrorNotTheEnd) {
         const int16_t result = WriteFileAtomically(path.string(), std::string(100000, 'b'), &error);
         std::exit(result == 1 && error.find("File too large") != std::string::npos ? 3 : 4);
     };
+#if GTEST_HAS_DEATH_TEST
     EXPECT_EXIT(writeOverTheLimit(), testing::ExitedWithCode(3), "");
+#else   // no child processes: the browser build leaves this test out by name
+    (void)writeOverTheLimit;
+    GTEST_FAIL() << "needs a child process";
+#endif
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"big.pdf"});
 }
@@ -171,7 +178,12 @@ TEST(FileWriter, AStoppingSignalRemovesTheTemporaryFile) {
             WriteFileAtomically(path.string(), std::string(1000, 'n'), nullptr, calls);
             std::exit(0);   // not reached: the signal stops the program
         };
+#if GTEST_HAS_DEATH_TEST
         EXPECT_EXIT(writeAndBeStopped(), testing::KilledBySignal(signal), "");
+#else
+        (void)writeAndBeStopped;
+        GTEST_FAIL() << "needs a child process";
+#endif
         EXPECT_EQ(ReadFileBytes(path), "old");
         EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"bridge.gwd"});
     }

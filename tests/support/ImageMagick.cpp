@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "render/PnmFile.h"
 #include "support/TestSupport.h"
@@ -13,10 +11,6 @@
 namespace {
 
 std::string Quoted(const std::filesystem::path &path) { return std::string("'").append(path.string()).append("'"); }
-
-struct PipeClose {
-    void operator()(FILE *pipe) const { pclose(pipe); }
-};
 
 }  // namespace
 
@@ -28,17 +22,15 @@ const BmpKind UnshownDepths[4] = {
 };
 
 std::string RunImageMagick(const std::string &tool, const std::string &arguments) {
-    std::string command = tool + "-im6.q16 " + arguments + " 2>&1";
-    FILE *pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr) << command;
-    if (!pipe) return {};
-    std::string output;
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    int status = pclose(pipe);
-    EXPECT_EQ(status, 0) << command << "\n" << output;
-    return output;
+    // Its output goes through a file, not a pipe: the browser build's node programs can run a
+    // command but have no popen.
+    const ScratchDir scratch;
+    const auto output = scratch / "output";
+    const std::string command = tool + "-im6.q16 " + arguments + " >" + Quoted(output) + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string text = ReadFileBytes(output);
+    EXPECT_EQ(status, 0) << command << "\n" << text;
+    return text;
 }
 
 std::filesystem::path MakePicture(const std::filesystem::path &output, const std::string &arguments,

@@ -1,6 +1,8 @@
 // Helpers shared by the tests: paths of the source tree and scratch folders.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,3 +29,16 @@ std::string ReadFileBytes(const std::filesystem::path &path);
 void WriteFileBytes(const std::filesystem::path &path, const std::string &bytes);
 // The names in a folder, sorted.
 std::vector<std::string> FolderEntries(const std::filesystem::path &folder);
+
+// The bits of a number as one word, to compare results exactly (std::bit_cast, which the
+// browser build's library lacks).
+inline uint32_t BitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+inline uint64_t BitsOf(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
