@@ -43,13 +43,21 @@ void AppendGrading(std::vector<std::string> &fields, const AnalysisFigures &figu
 
 }  // namespace
 
-std::string AnalysisCsvHeader() {
-    return "file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,efficiency,"
-           "governing_member,governing_mode,required_load_lbs,passes,margin,rules_ok,violations,same_as,detail";
+std::vector<std::string> AnalysisCsvColumns() {
+    return {"file",         "outcome",          "message",         "structure_failed", "breaking_load_lbs",
+            "breaking_load_n", "total_weight_g", "efficiency",      "governing_member", "governing_mode",
+            "required_load_lbs", "passes",        "margin",          "rules_ok",         "violations",
+            "same_as",      "detail"};
 }
 
-std::string AnalysisCsvRow(const std::string &file, const Model &model, const AnalysisResult &result,
-                           const Grading &grading) {
+std::string AnalysisCsvHeader() {
+    std::string header;
+    for (const std::string &column : AnalysisCsvColumns()) header.append(header.empty() ? "" : ",").append(column);
+    return header;
+}
+
+std::vector<std::string> AnalysisCsvFields(const std::string &file, const Model &model, const AnalysisResult &result,
+                                           const Grading &grading) {
     const bool analysed = result.outcome == AnalysisOutcome::Analysed;
     const AnalysisFigures figures = ComputeFigures(model, result, grading);
     std::string structureFailed, breakingNewtons;
@@ -65,14 +73,24 @@ std::string AnalysisCsvRow(const std::string &file, const Model &model, const An
                                        figures.governingMode};
     AppendGrading(fields, figures, grading);
     fields.push_back(result.detail);
-    return CsvLine(fields);
+    return fields;
 }
 
-std::string UnreadableCsvRow(const std::string &file, const std::string &reason, const Grading &grading) {
+std::vector<std::string> UnreadableCsvFields(const std::string &file, const std::string &reason,
+                                             const Grading &grading) {
     AnalysisFigures figures;
     if (grading.requiredLoadLbs) figures.passes = false;
     std::vector<std::string> fields = {file, "unreadable", reason, "", "", "", "", "", "", ""};
     AppendGrading(fields, figures, grading);
     fields.push_back("");   // detail
-    return CsvLine(fields);
+    return fields;
+}
+
+std::string AnalysisCsvRow(const std::string &file, const Model &model, const AnalysisResult &result,
+                           const Grading &grading) {
+    return CsvLine(AnalysisCsvFields(file, model, result, grading));
+}
+
+std::string UnreadableCsvRow(const std::string &file, const std::string &reason, const Grading &grading) {
+    return CsvLine(UnreadableCsvFields(file, reason, grading));
 }

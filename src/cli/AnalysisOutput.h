@@ -37,6 +37,13 @@ nlohmann::ordered_json AnalysisJson(const std::string &file, const Model &model,
 // A file that could not be read: its name, outcome unreadable and the reason.
 nlohmann::ordered_json UnreadableJson(const std::string &file, const std::string &reason, const Grading &grading);
 
+// The CSV columns' names, and one input's fields in their order.
+std::vector<std::string> AnalysisCsvColumns();
+std::vector<std::string> AnalysisCsvFields(const std::string &file, const Model &model, const AnalysisResult &result,
+                                           const Grading &grading);
+std::vector<std::string> UnreadableCsvFields(const std::string &file, const std::string &reason,
+                                             const Grading &grading);
+
 std::string AnalysisCsvHeader();
 std::string AnalysisCsvRow(const std::string &file, const Model &model, const AnalysisResult &result,
                            const Grading &grading);

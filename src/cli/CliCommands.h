@@ -16,6 +16,7 @@ void AddAnimateCommand(CLI::App &app);
 void AddRenderCommand(CLI::App &app);
 void AddPrintCommand(CLI::App &app);
 void AddCutListCommand(CLI::App &app);
+void AddReportCommand(CLI::App &app);
 
 // "gantrywork-cli: FILE: reason" and a line end; ReportFileError prints it on standard error.
 std::string FileErrorLine(const std::string &file, const std::string &reason);

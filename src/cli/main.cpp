@@ -25,6 +25,7 @@ int main(int argc, char **argv) {
     AddRenderCommand(app);
     AddPrintCommand(app);
     AddCutListCommand(app);
+    AddReportCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
-int WritePng(const Image &image, const std::string &path, std::string *error) {
-    if (image.Width() == 0 || image.Height() == 0) {
-        if (error) *error = "no picture";
-        return 1;
-    }
+std::string EncodePng(const Image &image) {
+    if (image.Width() == 0 || image.Height() == 0) return {};
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -21,20 +18,27 @@ int WritePng(const Image &image, const std::string &path, std::string *error) {
     png.height = static_cast<png_uint_32>(image.Height());
     png.format = PNG_FORMAT_RGB;
     const std::vector<uint8_t> rgb = RgbSamples(image);
-    // Encoded in memory and written whole, so a failure never leaves half a picture behind.
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
-        if (error) *error = "cannot encode the picture";
-        return 1;
-    }
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr)) return {};
     std::string bytes(size, '\0');
     const int ok = png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr);
     png_image_free(&png);
-    if (!ok) {
+    if (!ok) return {};
+    bytes.resize(size);
+    return bytes;
+}
+
+int WritePng(const Image &image, const std::string &path, std::string *error) {
+    if (image.Width() == 0 || image.Height() == 0) {
+        if (error) *error = "no picture";
+        return 1;
+    }
+    // Encoded in memory and written whole, so a failure never leaves half a picture behind.
+    const std::string bytes = EncodePng(image);
+    if (bytes.empty()) {
         if (error) *error = "cannot encode the picture";
         return 1;
     }
-    bytes.resize(size);
     return WriteFileAtomically(path, bytes, error) == 0 ? 0 : 1;
 }
 

@@ -9,10 +9,7 @@ skip() { echo "SKIP: $*"; [ "${GANTRYWORK_TEST_NO_SKIP:-0}" = 1 ] && exit 1; exi
 command -v npm >/dev/null || skip "no npm"
 [ -n "$native" ] && [ -x "$native/bin/gantrywork-cli" ] || skip "no native gantrywork-cli (pass the native build folder)"
 modules="$web/test-modules"
-if ! cmp -s "$source/tests/web/package-lock.json" "$modules/package-lock.json"; then
-    rm -rf "$modules" && mkdir -p "$modules"
-    cp "$source/tests/web/package.json" "$source/tests/web/package-lock.json" "$modules/"
-    (cd "$modules" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) || { echo "FAIL: npm ci"; exit 1; }
-fi
+. "$source/tests/web/puppeteer.bash"
+install_puppeteer "$source" "$modules"
 NODE_PATH="$modules/node_modules" exec node "$source/tests/web/page-test.js" "$web/site" "$source" \
     "$native/bin/gantrywork-cli" "$web/screenshots"
