@@ -6,6 +6,7 @@
 #include "cli/Batch.h"
 #include "cli/CliCommands.h"
 #include "cli/LocalTime.h"
+#include "cli/Outputs.h"
 #include "io/AtomicFile.h"
 #include "io/ClassPage.h"
 #include "io/PngFile.h"
@@ -92,6 +93,9 @@ void Report(const ReportOptions &options) {
     const Grading &grading = assignment.grading;
     std::string notes;
     const std::vector<Input> inputs = ExpandInputs(options, notes);
+    std::vector<std::string> files = {options.rulesFile};
+    for (const Input &input : inputs) files.push_back(input.file);
+    if (!CheckOutputFile(options.output, files)) throw CLI::RuntimeError(2);
     std::cerr << notes;
 
     std::vector<SolverWorkspace> workspaces(JobCount(options));

@@ -67,6 +67,9 @@ TEST(CliClassReport, ABadRulesFileOrAnUnwritablePageIsAnError) {
     CliRun run = Cli(dir, {"report", "class", "--rules", "rules.toml", "-o", "class.html"});
     EXPECT_EQ(run.status, 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "class.html"));
+    run = Cli(dir, {"report", "class", "-o", "class/copy.gwd"});
+    EXPECT_EQ(run.status, 2) << "an input is never overwritten";
+    EXPECT_EQ(ReadFileBytes(dir / "class/copy.gwd"), ReadFileBytes(SourcePath("examples/warren-truss.gwd")));
     run = Cli(dir, {"report", "class/copy.gwd", "-o", "no-such-folder/class.html"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("gantrywork-cli: no-such-folder/class.html: ", 0), 0u) << run.err;
