@@ -7,7 +7,6 @@
 #include "cli/CliCommands.h"
 #include "cli/LocalTime.h"
 #include "cli/Outputs.h"
-#include "io/AtomicFile.h"
 #include "io/ClassPage.h"
 #include "io/PngFile.h"
 #include "io/ReportTime.h"
@@ -120,11 +119,7 @@ void Report(const ReportOptions &options) {
         page.rows.push_back(std::move(row.row));
     }
     page.counts = Counts(page, grading);
-    std::string error;
-    if (WriteFileAtomically(options.output, ClassPageHtml(page), &error) != 0) {
-        ReportFileError(options.output, error);
-        throw CLI::RuntimeError(1);
-    }
+    if (!WriteOutput(options.output, ClassPageHtml(page))) throw CLI::RuntimeError(1);
     if (!allRead) throw CLI::RuntimeError(1);
 }
 
@@ -141,7 +136,7 @@ void AddReportCommand(CLI::App &app) {
         "drawn with the message when a check stopped the analysis); a heading sorts the table by its\n"
         "column. The inputs, the required load and the rules work as for analyze; an unreadable\n"
         "input has its row and makes the exit status 1.");
-    command->add_option("-o,--output", options->output, "the HTML file to write")->required();
+    command->add_option("-o,--output", options->output, "the HTML file to write; - for standard output")->required();
     AddBatchOptions(*command, *options);
     command->callback([options] { Report(*options); });
 }

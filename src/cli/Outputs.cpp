@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "cli/CliCommands.h"
+#include "io/AtomicFile.h"
 
 void StandardOutput::Write(std::string_view text) {
     while (!failed_ && !text.empty()) {
@@ -31,7 +32,20 @@ bool SameFile(const std::string &file, const std::string &other) {
            first.st_ino == second.st_ino && S_ISREG(first.st_mode);
 }
 
+bool WriteOutput(const std::string &out, const std::string &bytes) {
+    if (IsStandardOutput(out)) {
+        StandardOutput standard;
+        standard.Write(bytes);
+        return !standard.Failed();
+    }
+    std::string error;
+    if (WriteFileAtomically(out, bytes, &error) == 0) return true;
+    ReportFileError(out, error);
+    return false;
+}
+
 bool CheckOutputFile(const std::string &out, const std::vector<std::string> &inputs) {
+    if (IsStandardOutput(out)) return true;
     if (out.empty()) {
         std::fprintf(stderr, "gantrywork-cli: the output file name is empty\n");
         return false;

@@ -17,7 +17,14 @@ private:
     bool failed_ = false;
 };
 
-// Whether `out` may be written as an output file: a name (not empty), not a folder (nor ending
+// "-" as an output names standard output.
+inline bool IsStandardOutput(const std::string &out) { return out == "-"; }
+
+// An output's bytes, to standard output for "-", else to the file by the atomic writer. False,
+// with the reason on standard error, when they could not all be written.
+bool WriteOutput(const std::string &out, const std::string &bytes);
+
+// Whether `out` may be written as an output file (standard output always may): a name (not empty), not a folder (nor ending
 // in "/"), and none of the command's input files under any name. Reports why not.
 bool CheckOutputFile(const std::string &out, const std::vector<std::string> &inputs);
 

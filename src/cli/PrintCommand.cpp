@@ -55,13 +55,17 @@ bool PrintFile(const PrintOptions &options) {
 
     const PaperSize paper = options.paper.empty() ? DefaultPaperSize() : options.paper == "a4" ? PaperSize::A4 : PaperSize::Letter;
     std::string error = "the pages could not be made";
-    std::unique_ptr<PrintSurface> pdf = OpenPdfPrintSurface(options.output, paper, &error);
+    // Standard output takes the finished file: the pages are made in memory first.
+    std::string bytes;
+    const bool standard = IsStandardOutput(options.output);
+    std::unique_ptr<PrintSurface> pdf =
+        standard ? OpenPdfBytesSurface(bytes, paper) : OpenPdfPrintSurface(options.output, paper, &error);
     if (options.what == "template") {
         ComputeMaterialTotals(*model);
         const int16_t status = PrintTemplateDocument(*pdf, *model, options.file);
         if (status == 2) ReportFileError(options.file, TemplateTooLargeMessage(*model, pdf->Sheet()));
         if (status == 1) ReportFileError(options.output, "cannot write the PDF file: " + error);
-        return status == 0;
+        return status == 0 && (!standard || WriteOutput(options.output, bytes));
     }
     const int16_t status = options.what == "drawing"
                                ? PrintDrawingDocument(*pdf, *model, LoadGlyphImages(), options.file)
@@ -70,7 +74,7 @@ bool PrintFile(const PrintOptions &options) {
         ReportFileError(options.output, "cannot write the PDF file: " + error);
         return false;
     }
-    return true;
+    return !standard || WriteOutput(options.output, bytes);
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ void AddPrintCommand(CLI::App &app) {
     command->add_option("--paper", options->paper,
                         "letter or a4; the default is the locale's paper size (LC_PAPER), else letter")
         ->check(CLI::IsMember({"letter", "a4"}));
-    command->add_option("-o,--output", options->output, "the PDF file to write")->required();
+    command->add_option("-o,--output", options->output, "the PDF file to write; - for standard output")->required();
     command->add_flag("--no-maximum", options->noMaximum, "turn Calculate Maximum off: rate the drawn loads as they are");
     command->add_flag("--no-self-weight", options->noSelfWeight, "turn Include Member Weight off");
     command->callback([options] {

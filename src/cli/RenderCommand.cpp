@@ -32,7 +32,8 @@ struct RenderOptions {
 
 void Render(const RenderOptions &options) {
     auto model = std::make_unique<Model>();
-    const std::string out = options.format == "jpg" ? ApplyExtension(options.out, "jpg") : options.out;
+    const bool standard = IsStandardOutput(options.out);
+    const std::string out = options.format == "jpg" && !standard ? ApplyExtension(options.out, "jpg") : options.out;
     if (!CheckOutputFile(options.out, {}) || !CheckOutputFile(out, {options.file, options.background}))
         throw CLI::RuntimeError(2);
     if (!LoadStructureForCli(options.file, *model)) throw CLI::RuntimeError(1);
@@ -80,11 +81,22 @@ void Render(const RenderOptions &options) {
         const std::string &path = out;
         Image captured;
         std::string error = "no picture to write";
+        if (standard) {
+            const std::string bytes = CaptureBackBuffer(drawing->BackBuffer, captured) == 0
+                                          ? JpegBytes(captured, JpgQuality, &error) : std::string();
+            if (bytes.empty()) ReportFileError(path, "the picture could not be made: " + error);
+            if (bytes.empty() || !WriteOutput(path, bytes)) throw CLI::RuntimeError(1);
+            return;
+        }
         if (CaptureBackBuffer(drawing->BackBuffer, captured) != 0 ||
             !WriteJpeg(path, captured, JpgQuality, SystemFileCalls(), &error)) {
             ReportFileError(path, "the picture could not be written: " + error);
             throw CLI::RuntimeError(1);
         }
+        return;
+    }
+    if (standard) {
+        if (!WriteOutput(out, EncodePng(drawing->WindowSurface))) throw CLI::RuntimeError(1);
         return;
     }
     std::string error;
@@ -101,7 +113,7 @@ void AddRenderCommand(CLI::App &app) {
     CLI::App *command = app.add_subcommand(
         "render", "Write the drawing of a structure file as a 634 x 436 PNG picture, as the window shows it.");
     command->add_option("FILE", options->file, "structure data file (.gwd)")->required();
-    command->add_option("-o,--output", options->out, "the PNG file to write")->required();
+    command->add_option("-o,--output", options->out, "the PNG file to write; - for standard output")->required();
     command->add_flag("--member-numbers", options->memberNumbers, "write the member numbers");
     command->add_flag("--joint-numbers", options->jointNumbers, "write the joint numbers");
     command->add_flag("--section-labels", options->sectionLabels, "the section legend and each member's section number");

@@ -61,10 +61,10 @@ bool EncodeJpeg(const uint8_t *rgb, int width, int height, int quality, unsigned
 
 }  // namespace
 
-bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls, std::string *error) {
+std::string JpegBytes(const Image &image, int quality, std::string *error) {
     auto refuse = [error](const char *reason) {
         if (error) *error = reason;
-        return false;
+        return std::string();
     };
     if (image.Width() <= 0 || image.Height() <= 0) return refuse("no picture");
     std::string file;
@@ -79,5 +79,10 @@ bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCal
     } catch (const std::bad_alloc &) {
         return refuse("not enough memory");
     }
-    return WriteFileAtomically(path, file, error, calls) == 0;
+    return file;
+}
+
+bool WriteJpeg(const std::string &path, const Image &image, int quality, FileCalls &calls, std::string *error) {
+    const std::string file = JpegBytes(image, quality, error);
+    return !file.empty() && WriteFileAtomically(path, file, error, calls) == 0;
 }

@@ -34,11 +34,13 @@ struct GuiApplicationHolder {
 // The pages are made in memory and written with the atomic file writer once the document is
 // complete: a failed or abandoned print leaves no half-written PDF and the old file as it was.
 struct PdfBytesHolder {
-    PdfBytesHolder(const std::string &path, std::string *error) : path(path), error(error) {
+    PdfBytesHolder(const std::string &path, std::string *error, std::string *bytes)
+        : path(path), error(error), bytes(bytes) {
         buffer.open(QIODevice::WriteOnly);
     }
     std::string path;
     std::string *error;
+    std::string *bytes;   // where the finished file goes instead of `path`, when given
     QBuffer buffer;
 };
 
@@ -52,12 +54,17 @@ std::unique_ptr<QPdfWriter> PdfWriter(QBuffer &buffer, PaperSize paper) {
 
 class PdfFileSurface : private GuiApplicationHolder, private PdfBytesHolder, public QtPrintSurface {
 public:
-    PdfFileSurface(const std::string &path, PaperSize paper, std::string *error)
-        : PdfBytesHolder(path, error), QtPrintSurface(PdfWriter(buffer, paper)) {}
+    PdfFileSurface(const std::string &path, PaperSize paper, std::string *error, std::string *bytes = nullptr)
+        : PdfBytesHolder(path, error, bytes), QtPrintSurface(PdfWriter(buffer, paper)) {}
     bool EndDoc() override {
         if (!QtPrintSurface::EndDoc()) return false;
-        const QByteArray &bytes = buffer.data();
-        return WriteFileAtomically(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), error) == 0;
+        const QByteArray &made = buffer.data();
+        std::string file(made.constData(), static_cast<size_t>(made.size()));
+        if (bytes != nullptr) {
+            *bytes = std::move(file);
+            return true;
+        }
+        return WriteFileAtomically(path, file, error) == 0;
     }
 };
 
@@ -65,4 +72,8 @@ public:
 
 std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper, std::string *error) {
     return std::make_unique<PdfFileSurface>(path, paper, error);
+}
+
+std::unique_ptr<PrintSurface> OpenPdfBytesSurface(std::string &bytes, PaperSize paper) {
+    return std::make_unique<PdfFileSurface>(std::string(), paper, nullptr, &bytes);
 }

@@ -11,3 +11,5 @@
 // A file that cannot be written puts the reason in *error (when given).
 std::unique_ptr<PrintSurface> OpenPdfPrintSurface(const std::string &path, PaperSize paper = PaperSize::Letter,
                                                   std::string *error = nullptr);
+// The same pages, the finished file's bytes put in `bytes` when the document ends.
+std::unique_ptr<PrintSurface> OpenPdfBytesSurface(std::string &bytes, PaperSize paper = PaperSize::Letter);
