@@ -5,10 +5,12 @@
 #include "analysis/Governing.h"
 #include "analysis/StrengthEvaluation.h"
 #include "app/App.h"
+#include "app/AssignmentRulesCommand.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/CrackSounds.h"
 #include "app/ReportWindows.h"
+#include "app/RulesCheck.h"
 #include "model/PrintfText.h"
 #include "model/Totals.h"
 #include "model/UnitFactors.h"
@@ -126,10 +128,20 @@ std::vector<SummaryLine> VerdictLines(Model &model) {
 
 }  // namespace
 
-std::vector<SummaryLine> ResultsSummaryLines(Model &model) { return WithFirstToFail(model, VerdictLines(model)); }
+std::vector<SummaryLine> ResultsSummaryLines(Model &model, const AssignmentRules *rules) {
+    std::vector<SummaryLine> lines = WithFirstToFail(model, VerdictLines(model));
+    if (rules != nullptr) {
+        const std::vector<std::string> broken = CheckRules(model, *rules);
+        std::string text = " ";
+        text.append(RulesSummaryText(broken)).append(" ");
+        lines.push_back({lines.back().y + LineSpacing, text, broken.empty() ? DarkGreenPixel : RedPixel});
+    }
+    return lines;
+}
 
-void ShowResultsSummary(Drawing &drawing, Model &model) {
-    for (const SummaryLine &line : ResultsSummaryLines(model)) DrawTextLine(drawing, 40, line.y, line.text, line.colour);
+void ShowResultsSummary(Drawing &drawing, Model &model, const AssignmentRules *rules) {
+    for (const SummaryLine &line : ResultsSummaryLines(model, rules))
+        DrawTextLine(drawing, 40, line.y, line.text, line.colour);
 }
 
 namespace {
@@ -158,9 +170,10 @@ void RunAnimatedAnalysis(App &app) {
     model.settings.EditMode = ModeResults;
     if (model.StructureFailed == 1) CrackAndCollapse(app);
     if (const int m = GoverningMember(model); m != 0) OutlineMember(drawing, model, static_cast<int16_t>(m));
-    ShowResultsSummary(drawing, model);
+    const AssignmentRules *rules = app.rules.rules ? &*app.rules.rules : nullptr;
+    ShowResultsSummary(drawing, model, rules);
     if (!result.detail.empty())   // the loaded joints the checks left out
-        DrawTextLine(drawing, 40, ResultsSummaryLines(model).back().y + LineSpacing, result.detail);
+        DrawTextLine(drawing, 40, ResultsSummaryLines(model, rules).back().y + LineSpacing, result.detail);
     if (model.settings.CalculateMaximum != 1 && model.StructureFailed != 1 && model.settings.SoundOn == 1)
         platform.PlayWave(Wave::Cheers);
     AreaCopy(drawing, platform);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AssignmentRules.h"
 #include "model/Model.h"
 #include "render/Drawing.h"
 
@@ -15,9 +16,9 @@ struct App;
 // Every wait goes through the platform's clock.
 void AnalyzeCommand(App &app);
 
-// The verdict, the load totals or the breaking load, the weight and the member that fails
-// first, drawn at x = 40.
-void ShowResultsSummary(Drawing &drawing, Model &model);
+// The verdict, the load totals or the breaking load, the weight, the member that fails
+// first and, with assignment rules, whether the design keeps them, drawn at x = 40.
+void ShowResultsSummary(Drawing &drawing, Model &model, const AssignmentRules *rules = nullptr);
 
 // The lines of the summary as drawn, top to bottom, with their colours.
 struct SummaryLine {
@@ -25,7 +26,7 @@ struct SummaryLine {
     std::string text;
     Pixel colour;
 };
-std::vector<SummaryLine> ResultsSummaryLines(Model &model);
+std::vector<SummaryLine> ResultsSummaryLines(Model &model, const AssignmentRules *rules = nullptr);
 
 // The read-out of one load step while Calculate Maximum is on, drawn at (40, 15).
 std::string AppliedLoadText(const Model &model);

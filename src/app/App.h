@@ -5,6 +5,7 @@
 
 #include "analysis/FrameSolver.h"
 #include "analysis/LiveAnalysis.h"
+#include "app/AssignmentRulesCommand.h"
 #include "app/EditorDialogs.h"
 #include "app/FileState.h"
 #include "app/MenuState.h"
@@ -30,6 +31,7 @@ struct App {
     EditorDialogs dialogs;
     ReportWindows reports;
     UndoHistory history;
+    LoadedRules rules;   // Analysis, Assignment Rules...
     FileCalls *fileCalls = &SystemFileCalls();   // what saves and exports write through
 
     // Above 0 while a command, the tick or a mouse handler runs: the window then takes no input,

@@ -122,6 +122,7 @@ constexpr int16_t CmdShowTriangles = 329;
 constexpr int16_t CmdViewData = 304;
 constexpr int16_t CmdViewResults = 230;
 constexpr int16_t CmdLiveResults = 4250;
+constexpr int16_t CmdAssignmentRules = 4270;   // load or clear a teacher's rules file
 
 // Help
 constexpr int16_t CmdAbout = 179;

@@ -4,6 +4,7 @@
 
 #include "app/AnalyzeCommand.h"
 #include "app/App.h"
+#include "app/AssignmentRulesCommand.h"
 #include "app/CommandIds.h"
 #include "app/EditorDialogs.h"
 #include "app/FileCommands.h"
@@ -273,6 +274,7 @@ bool RunDisplayCommand(App &app, int16_t id) {
         });
         return true;
     case CmdViewResults: WithWaitCursor(app, OpenResultsReportWindow); return true;
+    case CmdAssignmentRules: AssignmentRulesCommand(app); return true;
     case CmdAbout:
         ShowAboutPicture(app.drawing, app.platform);
         settings.EditMode = ModeAbout;

@@ -200,6 +200,7 @@ constexpr Row MenuRows[] = {
             Item(287, "Show &Stress Levels", "Mostrar el Nivel de Rensión", Plain),
             Item(329, "Show Triangles", "Show Triangles", Plain),
         End(),
+        Item(4270, "Assignment &Rules...", "&Reglas de la Tarea...", Plain),
         Separator(),
         Item(304, "View Data", "Revisión del Datos", Greyed),
         Item(230, "View Results", "Revisión del Resultados", Greyed),

@@ -3,6 +3,7 @@
 
 #include "analysis/ReportValues.h"
 #include "app/App.h"
+#include "app/RulesCheck.h"
 #include "io/DataReport.h"
 #include "io/PrintJob.h"
 #include "io/ResultsReport.h"
@@ -30,6 +31,8 @@ std::string DocumentPath(const App &app) { return app.file.HasFileName == 1 ? ap
 // The results report of the values as they stand, kept while they are valid.
 std::string BuildAndKeepResultsReport(App &app) {
     std::string text = BuildResultsReport(app.model, app.platform.LocalTime());
+    // With assignment rules the report ends with the rules the design breaks.
+    if (app.rules.rules) text += RulesReportText(app.rules, CheckRules(app.model, *app.rules.rules));
     if (app.model.settings.ResultsValid == 1) app.reports.validResultsText = text;
     return text;
 }

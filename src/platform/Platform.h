@@ -22,7 +22,7 @@ enum class MessageStyle {
 
 enum class MessageAnswer : int16_t { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
-enum class FileKind { Data, Dxf, Jpg, Bmp };
+enum class FileKind { Data, Dxf, Jpg, Bmp, Rules };
 
 enum class CursorKind { Normal, Wait };
 

@@ -68,7 +68,7 @@ TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
         {Language::English, "&Joints", "167 - 2002 - 208 - 104 - 193 - 328"},
         {Language::English, "&Loads", "195 196 197 198 - 325 319 - 320 - 221 - 165"},
         {Language::English, "&Analysis",
-         "122 4250 - [Analysis &Options: 282 289 - 218 220 287 329] - 304 230"},
+         "122 4250 - [Analysis &Options: 282 289 - 218 220 287 329] 4270 - 304 230"},
         {Language::English, "&Help", "179"},
         {Language::Spanish, "A&yuda", "179 - 127 129"},
     };
@@ -106,6 +106,8 @@ TEST(MenuTable, CaptionsKeepMnemonicsSpacesAndInchMarks) {
         {Language::English, 329, "Show Triangles"},
         {Language::Spanish, 329, "Show Triangles"},
         {Language::Spanish, 127, "&Para Empezar el Programa"},
+        {Language::English, 4270, "Assignment &Rules..."},
+        {Language::Spanish, 4270, "&Reglas de la Tarea..."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -130,9 +132,9 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 98 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 96u);
-    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 97u);
+    // 99 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 97u);
+    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 98u);
 }
 
 TEST(MenuState, MarksActOnTheAttachedBarOnly) {

@@ -28,6 +28,7 @@ QString FileFilter(FileKind kind) {
     case FileKind::Dxf: return QStringLiteral("DXF (*.DXF *.dxf)");
     case FileKind::Jpg: return QStringLiteral("JPG files Data (*.jpg *.JPG)");
     case FileKind::Bmp: return QStringLiteral("BMP file (*.bmp *.BMP)");
+    case FileKind::Rules: return QStringLiteral("Assignment Rules (*.toml *.TOML)");
     }
     return {};
 }
