@@ -19,6 +19,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusLineWidget.h"
 #include "app/StatusLine.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -357,4 +358,26 @@ TEST(MainWindow, TheStatusLineUnderTheDrawingShowsTheModeInWords) {
     f.window->RunMenuCommand(CmdZoom200);
     EXPECT_EQ(status->size(), QSize(2 * 634, 2 * StatusLineHeight));
     EXPECT_EQ(status->mapTo(f.window.get(), QPoint(0, 0)), canvas->mapTo(f.window.get(), QPoint(0, 2 * 436)));
+}
+
+// Analysis, Live Results: marked on both bars, the drawing live at once, its key, and the
+// change told once each way for the settings that outlive the session.
+TEST(MainWindow, LiveResultsShowAtOnceOnBothBarsAndAreTold) {
+    WindowFixture f;
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    std::vector<bool> told;
+    QObject::connect(f.window.get(), &MainWindow::LiveResultsChanged, [&told](bool on) { told.push_back(on); });
+    f.platform.paths = {SourcePath("examples/pratt-truss.gwd").string()};
+    f.window->RunMenuCommand(CmdOpen);
+    const Image plain = f.platform.window;
+    f.window->Menus().Action(Language::English, CmdLiveResults)->trigger();
+    EXPECT_TRUE(f.window->Menus().Action(Language::English, CmdLiveResults)->isChecked());
+    EXPECT_TRUE(f.window->Menus().Action(Language::Spanish, CmdLiveResults)->isChecked());
+    EXPECT_EQ(f.app->drawing.Live.readout, "Breaking load 13.14 lbs   16.27 g   366 g/g   member 16 buckling");
+    EXPECT_NE(f.platform.window, plain);
+    QTest::keyClick(f.window.get(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(f.window->Menus().Action(Language::English, CmdLiveResults)->isChecked());
+    EXPECT_EQ(f.platform.window, plain);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }

@@ -31,3 +31,14 @@ wait_for_window() {
     done
     return 1
 }
+
+# Focuses the program's window and sets left and top to the screen position of its canvas (the
+# BackBuffer's pixel 0, 0), between the menu bar and the status line (36 pixels, app/StatusLine.h);
+# WIDTH and HEIGHT the window's size.
+focus_canvas() {
+    sleep 0.5
+    xdotool windowfocus --sync "$1"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    left=$X
+    top=$((Y + HEIGHT - 436 - 36))
+}

@@ -117,6 +117,10 @@ void MainWindow::SyncFromCore() {
         layout()->activate();
         emit ZoomChanged(canvas_->Zoom());
     }
+    if (liveResults_ != app_.model.settings.LiveResults) {
+        liveResults_ = app_.model.settings.LiveResults;
+        emit LiveResultsChanged(liveResults_ == 1);
+    }
     menus_->Attach(menuBar(), app_.menus.attached);
     status_->Show(StatusLine(app_));
     if (menuRevision_ != app_.menus.revision) {

@@ -31,6 +31,7 @@ public:
 
 signals:
     void ZoomChanged(int factor);   // the user's new zoom, for the settings that outlive the session
+    void LiveResultsChanged(bool on);   // Live Results turned on or off, for the same settings
 
 public:
 
@@ -74,4 +75,5 @@ private:
     std::array<ReportWindowWidget *, 2> reports_{};
     bool closeApproved_ = false;
     bool sizeLockHooked_ = false;
+    int16_t liveResults_ = 0;   // as the core started: off
 };

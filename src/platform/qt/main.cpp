@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "app/FileCommands.h"
+#include "app/LiveResults.h"
 #include "app/Startup.h"
 #include "app/Zoom.h"
 #include "platform/qt/CommandLine.h"
@@ -33,6 +34,8 @@ int main(int argc, char **argv) {
         const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
         if (line.exitNow && line.exitCode == 0) return Answer(line);
     }
+    // Pointer moves that come faster than a redraw with live results are merged, not queued.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents);
     QApplication application(argc, argv);
     // Qt has taken its own options (-platform, -display, ...) out of what is parsed here.
     const CommandLine line = ParseCommandLine(QApplication::arguments());
@@ -64,6 +67,10 @@ int main(int argc, char **argv) {
     SetZoom(*app, static_cast<int16_t>(zoom));
     QObject::connect(&window, &MainWindow::ZoomChanged,
                      [&settings](int factor) { settings.setValue(QStringLiteral("display/zoom"), factor); });
+    // Live Results too: off at the first start, then as the user left them.
+    if (settings.value(QStringLiteral("analysis/liveResults"), false).toBool()) SetLiveResults(*app, 1);
+    QObject::connect(&window, &MainWindow::LiveResultsChanged,
+                     [&settings](bool on) { settings.setValue(QStringLiteral("analysis/liveResults"), on); });
     if (!line.file.isEmpty()) OpenStartupFile(*app, QFile::encodeName(line.file).toStdString());
     window.SyncFromCore();
     window.StartTimer();
