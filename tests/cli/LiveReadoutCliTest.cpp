@@ -42,14 +42,15 @@ std::string ExpectedReadout(const std::vector<std::string> &row, bool english) {
     // file,outcome,message,structure_failed,breaking_load_lbs,breaking_load_n,total_weight_g,
     // efficiency,governing_member,governing_mode,...
     if (row.at(1) != "analysed") return row.at(2);
+    // Appends, not "literal" + string: GCC 12 at -O3 warns of an overlapping copy there.
     std::string text;
     if (!row.at(4).empty())
-        text = "Breaking load " + (english ? Shown("%.2f", row[4]) + " lbs" : Shown("%.2f", row[5]) + " N");
+        text.append("Breaking load ").append(english ? Shown("%.2f", row[4]) + " lbs" : Shown("%.2f", row[5]) + " N");
     else
         text = row.at(3) == "1" ? "Failed" : "Held";
-    text += "   " + Shown("%.2f", row.at(6)) + " g";
-    if (!row.at(7).empty()) text += "   " + Shown("%.0f", row[7]) + " g/g";
-    if (!row.at(8).empty()) text += "   member " + row[8] + " " + row.at(9);
+    text.append("   ").append(Shown("%.2f", row.at(6))).append(" g");
+    if (!row.at(7).empty()) text.append("   ").append(Shown("%.0f", row[7])).append(" g/g");
+    if (!row.at(8).empty()) text.append("   member ").append(row[8]).append(" ").append(row.at(9));
     return text;
 }
 
