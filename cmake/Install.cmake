@@ -38,5 +38,6 @@ install(FILES ${compressedPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(docDir ${CMAKE_INSTALL_DATADIR}/doc/gantrywork)
 install(FILES README.md LICENSE DESTINATION ${docDir})
 install(FILES resources/font/OFL.txt DESTINATION ${docDir} RENAME OFL-Terminus-Font.txt)
+install(DIRECTORY ${guideDir} DESTINATION ${docDir})
 
 include(cmake/Package.cmake)

@@ -84,6 +84,10 @@ foreach(file IN LISTS siteFiles)
 endforeach()
 add_custom_target(gantrywork-site ALL DEPENDS ${siteCopies})
 
+# The user guide in the site's guide/ folder, its pictures drawn by the node companion.
+set(guideDir ${CMAKE_BINARY_DIR}/site/guide)
+include(${CMAKE_SOURCE_DIR}/cmake/Guide.cmake)
+
 enable_testing()
 set(GANTRYWORK_NATIVE_BUILD "" CACHE PATH "A native build folder whose gantrywork-cli the web one is compared with")
 add_test(NAME web-cli-matches-native COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/cli-matches-native.sh

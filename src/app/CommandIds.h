@@ -126,7 +126,7 @@ constexpr int16_t CmdAssignmentRules = 4270;   // load or clear a teacher's rule
 
 // Help
 constexpr int16_t CmdAbout = 179;
-constexpr int16_t CmdGettingStarted = 127;   // Spanish bar only; no action
-constexpr int16_t CmdMenuOptions = 129;      // Spanish bar only; no action
+constexpr int16_t CmdGettingStarted = 127;   // the user guide's first page; F1
+constexpr int16_t CmdMenuOptions = 129;      // the user guide's menu guide
 
 // The EditMode values without a menu item of their own (ModeAdd, ModeResults, ModeAbout) are the model's.

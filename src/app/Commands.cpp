@@ -18,6 +18,7 @@
 #include "app/Zoom.h"
 #include "model/Materials.h"
 #include "app/UndoHistory.h"
+#include "app/UserGuide.h"
 #include "model/ModelReset.h"
 #include "model/Totals.h"
 #include "render/Layers.h"
@@ -279,6 +280,8 @@ bool RunDisplayCommand(App &app, int16_t id) {
         ShowAboutPicture(app.drawing, app.platform);
         settings.EditMode = ModeAbout;
         return true;
+    case CmdGettingStarted: ShowUserGuide(app, GuidePage::GettingStarted); return true;
+    case CmdMenuOptions: ShowUserGuide(app, GuidePage::MenuGuide); return true;
     default: return false;
     }
 }

@@ -28,7 +28,6 @@ constexpr Row Item(int16_t id, const char *english, const char *spanish, uint8_t
     return {RowKind::Item, id, english, spanish, state, group};
 }
 constexpr Row Separator() { return {RowKind::Separator, 0, "", "", Plain, MarkGroup::None}; }
-constexpr Row SpanishSeparator() { return {RowKind::Separator, 0, nullptr, "", Plain, MarkGroup::None}; }
 constexpr MarkGroup Mode = MarkGroup::Mode, Speed = MarkGroup::Speed, Section = MarkGroup::Section;
 
 // The English bar's "&Language" submenu stands where the Spanish bar has "Languaje", so that
@@ -207,9 +206,9 @@ constexpr Row MenuRows[] = {
     End(),
     Popup("&Help", "A&yuda"),
         Item(179, "&About Gantrywork", "&Acerca del Gantrywork", Plain),
-        SpanishSeparator(),
-        Item(127, nullptr, "&Para Empezar el Programa", Plain),
-        Item(129, nullptr, "&Opciones del Menu", Plain),
+        Separator(),
+        Item(127, "&Getting Started", "&Para Empezar el Programa", Plain),
+        Item(129, "&Menu Guide", "&Opciones del Menu", Plain),
     End(),
 };
 
@@ -258,6 +257,7 @@ constexpr ShortcutRow Shortcuts[] = {
     {4104, {"Ctrl++", "Ctrl+="}},
     {4105, {"Ctrl+-", nullptr}},
     {4250, {"Ctrl+L", nullptr}},
+    {127, {"F1", nullptr}},
 };
 
 void AddShortcuts(MenuNode &node) {

@@ -26,6 +26,14 @@ enum class FileKind { Data, Dxf, Jpg, Bmp, Rules };
 
 enum class CursorKind { Normal, Wait };
 
+// A page of the user guide for the help window: files below the guide's folder ("en/index.html",
+// with forward slashes) and the window's texts in the language of the page.
+struct GuideRequest {
+    std::string page;
+    std::string contentsPage;   // where the window's Contents button goes
+    std::string title, back, forward, contents;
+};
+
 // Every operation added later gets a default body here, so that each implementation still
 // builds; the headless platform overrides all of them to record what was asked.
 class Platform {
@@ -60,4 +68,8 @@ public:
     virtual std::unique_ptr<PrintSurface> AskPrinterWithPaper(PaperSize) { return AskPrinter(); }
     // The clipboard, emptied first: the picture as an image.
     virtual void PutImageOnClipboard(const Image &) {}
+
+    // The guide's page in the help window, opened or brought forward; false when the guide's
+    // files are not there.
+    virtual bool ShowGuide(const GuideRequest &) { return false; }
 };

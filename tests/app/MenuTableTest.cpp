@@ -69,7 +69,7 @@ TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
         {Language::English, "&Loads", "195 196 197 198 - 325 319 - 320 - 221 - 165"},
         {Language::English, "&Analysis",
          "122 4250 - [Analysis &Options: 282 289 - 218 220 287 329] 4270 - 304 230"},
-        {Language::English, "&Help", "179"},
+        {Language::English, "&Help", "179 - 127 129"},
         {Language::Spanish, "A&yuda", "179 - 127 129"},
     };
     for (const Case &c : cases) {
@@ -108,6 +108,9 @@ TEST(MenuTable, CaptionsKeepMnemonicsSpacesAndInchMarks) {
         {Language::Spanish, 127, "&Para Empezar el Programa"},
         {Language::English, 4270, "Assignment &Rules..."},
         {Language::Spanish, 4270, "&Reglas de la Tarea..."},
+        {Language::Spanish, 129, "&Opciones del Menu"},
+        {Language::English, 127, "&Getting Started"},
+        {Language::English, 129, "&Menu Guide"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -116,8 +119,6 @@ TEST(MenuTable, CaptionsKeepMnemonicsSpacesAndInchMarks) {
         EXPECT_EQ(item->caption, c.caption);
     }
     EXPECT_EQ(FindMenuItem(MenuBar(Language::Spanish), 335), nullptr);
-    EXPECT_EQ(FindMenuItem(MenuBar(Language::English), 127), nullptr);
-    EXPECT_EQ(FindMenuItem(MenuBar(Language::English), 129), nullptr);
 }
 
 TEST(MenuTable, InitialChecksAndGreying) {
@@ -132,8 +133,8 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 99 rows in all: English lacks the two Spanish help items, Spanish the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 97u);
+    // 99 rows in all: Spanish lacks the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 99u);
     EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 98u);
 }
 

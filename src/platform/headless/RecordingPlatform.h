@@ -34,6 +34,8 @@ public:
     int printDialogs = 0;
     std::vector<PaperSize> dialogPapers;   // the paper each dialog opened with; Letter by default
     std::vector<Image> clipboard;       // the images placed, one per copy
+    std::vector<GuideRequest> guides;   // the guide's pages asked for
+    bool guideInstalled = true;         // false: the guide's files are missing
     std::string title;
     Image window;        // what the window shows: the copies applied one after another
     int beeps = 0;
@@ -64,4 +66,8 @@ public:
     // The device's sheet is the paper's, printable to its edges.
     std::unique_ptr<PrintSurface> AskPrinterWithPaper(PaperSize paper) override;
     void PutImageOnClipboard(const Image &image) override { clipboard.push_back(image); }
+    bool ShowGuide(const GuideRequest &request) override {
+        guides.push_back(request);
+        return guideInstalled;
+    }
 };

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <ctime>
 
+#include "platform/qt/HelpWindow.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/PrinterPrintSurface.h"
 #include "platform/qt/SurfaceImage.h"
@@ -209,4 +210,11 @@ std::unique_ptr<PrintSurface> QtPlatform::PrintDialog(const QPageSize *paper) {
 void QtPlatform::PutImageOnClipboard(const Image &image) {
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setImage(SurfaceImage(image));
+}
+
+bool QtPlatform::ShowGuide(const GuideRequest &request) {
+    const QString folder = GuideFolder();
+    if (folder.isEmpty()) return false;
+    if (help_ == nullptr) help_ = new HelpWindow(window_);
+    return help_->ShowPage(folder, request);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Platform.h"
 
+class HelpWindow;
 class MainWindow;
 class QSoundEffect;
 
@@ -37,12 +38,15 @@ public:
     std::unique_ptr<PrintSurface> AskPrinter() override;
     std::unique_ptr<PrintSurface> AskPrinterWithPaper(PaperSize paper) override;
     void PutImageOnClipboard(const Image &image) override;
+    bool ShowGuide(const GuideRequest &request) override;
+    HelpWindow *Help() const { return help_; }
 
 private:
     void ReturnFocus();   // the main window takes the keyboard back after a modal window
     // The print dialog, opening with the paper when one is given.
     std::unique_ptr<PrintSurface> PrintDialog(const QPageSize *paper);
     MainWindow *window_ = nullptr;
+    HelpWindow *help_ = nullptr;   // made at the first page, owned by the main window
     QElapsedTimer clock_;
     bool waitCursorShown_ = false;
     std::unique_ptr<QTemporaryDir> waveFolder_;

@@ -1,0 +1,23 @@
+# Runs gantrywork-cli animate and keeps three of its frames for the guide: a load step halfway
+# through, a frame of the collapse and the last picture with the summary.
+file(REMOVE_RECURSE ${FRAMES})
+execute_process(COMMAND ${EMULATOR} ${CLI} animate ${STRUCTURE} -o ${FRAMES} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gantrywork-cli animate failed: ${status}")
+endif()
+file(GLOB frames ${FRAMES}/frame-*.png)
+list(SORT frames)
+list(LENGTH frames count)
+if(count LESS 12)
+    message(FATAL_ERROR "gantrywork-cli animate wrote ${count} frames; the guide wants a load step and a collapse")
+endif()
+# Frame 0 is the structure before loading, 1 to 10 the load steps, then the collapse.
+math(EXPR collapse "(count - 1) * 2 / 3")
+math(EXPR last "count - 1")
+list(GET frames 5 loading)
+list(GET frames ${collapse} falling)
+list(GET frames ${last} result)
+file(MAKE_DIRECTORY ${OUTPUT})
+file(COPY_FILE ${loading} ${OUTPUT}/analyze-loading.png)
+file(COPY_FILE ${falling} ${OUTPUT}/analyze-collapse.png)
+file(COPY_FILE ${result} ${OUTPUT}/analyze-result.png)
