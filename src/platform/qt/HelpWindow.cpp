@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -48,7 +49,7 @@ HelpWindow::HelpWindow(QWidget *owner) : QMainWindow(owner, Qt::Window) {
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
     // The pictures are the window's own 634 pixels wide; the text wraps beside them.
-    resize(720, 640);
+    resize(760, 640);
 }
 
 bool HelpWindow::ShowPage(const QString &folder, const GuideRequest &request) {
@@ -59,6 +60,9 @@ bool HelpWindow::ShowPage(const QString &folder, const GuideRequest &request) {
     forward_->setText(QString::fromStdString(request.forward));
     contents_->setText(QString::fromStdString(request.contents));
     contentsPath_ = PageUrl(folder, request.contentsPage).toLocalFile();
+    // The text browser takes no linked style sheet; the pages' own is its default one.
+    QFile css(QDir(folder).filePath(QStringLiteral("guide.css")));
+    if (css.open(QIODevice::ReadOnly)) browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     browser_->setSource(url);
     show();
     raise();
