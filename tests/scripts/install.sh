@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix: both programs, their manual pages, a menu entry and
 # AppStream metadata the freedesktop validators accept, the icons, the MIME type of .gwd files
-# and the documents.
+# and the documents with the user guide.
 set -euo pipefail
 build=$1
 source=$2
@@ -51,6 +51,45 @@ for doc in README.md LICENSE OFL-Terminus-Font.txt; do
     [ -s "$docs/$doc" ] || fail "no $doc in share/doc/gantrywork"
 done
 grep -q "GNU GENERAL PUBLIC LICENSE" "$docs/LICENSE" || fail "LICENSE is not the GPL"
+
+# The user guide in both languages: its pages parse, every link and picture of them is
+# installed, the anchors they point at exist, and the pictures are the window's size.
+check_guide() {
+    python3 - "$1" <<'PY'
+import html.parser, os, struct, sys
+root = sys.argv[1]
+pages = ["en/index.html", "en/menu-guide.html", "es/index.html", "es/menu-guide.html"]
+class Page(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.links, self.ids = [], set()
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if "id" in attrs: self.ids.add(attrs["id"])
+        if tag == "a" and "href" in attrs: self.links.append(attrs["href"])
+        if tag in ("img", "link"): self.links.append(attrs.get("src") or attrs.get("href"))
+parsed = {}
+for name in pages:
+    path = os.path.join(root, name)
+    assert os.path.isfile(path), "missing " + name
+    parsed[name] = Page()
+    parsed[name].feed(open(path, encoding="utf-8").read())
+pictures = set()
+for name, page in parsed.items():
+    for link in page.links:
+        target, _, anchor = link.partition("#")
+        resolved = os.path.normpath(os.path.join(os.path.dirname(name), target)) if target else name
+        assert os.path.isfile(os.path.join(root, resolved)), f"{name}: {link} is not installed"
+        if anchor:
+            assert resolved in parsed and anchor in parsed[resolved].ids, f"{name}: no anchor {link}"
+        if resolved.endswith(".png"): pictures.add(resolved)
+assert len(pictures) >= 10, f"only {len(pictures)} pictures"
+for picture in pictures:
+    data = open(os.path.join(root, picture), "rb").read(24)
+    assert data[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", data[16:24]) == (634, 436), picture
+PY
+}
+out=$(check_guide "$docs/guide" 2>&1) || fail "the installed guide:"$'\n'"$out"
 
 if [ $gui = 1 ]; then
     desktop=$prefix/share/applications/$app.desktop

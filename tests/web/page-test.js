@@ -148,6 +148,38 @@ async function main() {
     await clickMenuItem(page, 331);
     check((await page.evaluate(() => window.gantrywork.page.state.attached)) === 0, 'the English item brings the English bar back');
 
+    // F1 and Help, Menu Guide show the guide's pages of the bar's language in a pane.
+    const guideShown = async (file) => {
+      await page.waitForFunction((want) => {
+        const frame = document.querySelector('.pane.guide iframe');
+        const doc = frame && frame.contentDocument;
+        return doc && doc.readyState === 'complete' && doc.location.pathname.endsWith(want) &&
+               [...doc.images].every((image) => image.complete);
+      }, { timeout: 30000 }, file).catch(() => {});
+      return page.evaluate(() => {
+        const doc = document.querySelector('.pane.guide iframe').contentDocument;
+        return { path: doc.location.pathname, heading: doc.querySelector('h1').textContent,
+                 pictures: [...doc.images].map((image) => image.naturalWidth),
+                 entries: doc.querySelectorAll('dt').length, title: document.querySelector('.pane.guide header span').textContent };
+      }).catch(() => ({}));
+    };
+    await page.focus('#surface');
+    await page.keyboard.press('F1');
+    const english = await guideShown('/guide/en/index.html');
+    check(english.heading === 'Getting Started with Gantrywork' && english.title === 'Gantrywork Guide',
+          `F1 shows the English guide in a pane: ${english.path}`);
+    check(english.pictures && english.pictures.length >= 10 && english.pictures.every((w) => w === 634),
+          `the guide's ${english.pictures && english.pictures.length} pictures load, each 634 pixels wide`);
+    await page.screenshot({ path: path.join(shotsDir, 'page-guide.png') });
+    await clickMenuItem(page, 332);
+    await clickMenuItem(page, 129);
+    const spanish = await guideShown('/guide/es/menu-guide.html');
+    check(spanish.heading === 'Guía de los menús' && spanish.entries >= 90,
+          `Opciones del Menu shows the Spanish menu guide, ${spanish.entries} entries`);
+    await page.click('.pane.guide header button');
+    check((await page.$('.pane.guide')) === null, 'the guide pane closes from its close button');
+    await clickMenuItem(page, 331);
+
     // Alt and a menu's mnemonic open that menu.
     await page.keyboard.down('Alt'); await page.keyboard.press('d'); await page.keyboard.up('Alt');
     check((await page.$$eval('.menu-title.open', (t) => t.map((x) => x.dataset.caption))).join() === 'Display', 'Alt+D opens the Display menu');

@@ -37,6 +37,10 @@ EM_JS(void, GwPlayWave, (int index, const unsigned char *bytes, int size), {
     Module.gwShell.playWave(index, HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(void, GwClipboardPng, (const char *path), { Module.gwShell.copyPngFile(UTF8ToString(path)); });
+EM_JS(int, GwShowGuide, (const char *page, const char *title, const char *contents, const char *contentsPage), {
+    return Module.gwShell.showGuide(UTF8ToString(page), UTF8ToString(title), UTF8ToString(contents),
+                                    UTF8ToString(contentsPage)) ? 1 : 0;
+});
 // clang-format on
 
 namespace {
@@ -116,4 +120,9 @@ std::unique_ptr<PrintSurface> WebPlatform::AskPrinter() {
 
 void WebPlatform::PutImageOnClipboard(const Image &image) {
     if (WritePng(image, ClipboardFile) == 0) GwClipboardPng(ClipboardFile);
+}
+
+bool WebPlatform::ShowGuide(const GuideRequest &request) {
+    return GwShowGuide(request.page.c_str(), request.title.c_str(), request.contents.c_str(),
+                       request.contentsPage.c_str()) != 0;
 }

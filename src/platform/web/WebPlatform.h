@@ -20,4 +20,5 @@ public:
     void PlayWave(Wave wave) override;
     std::unique_ptr<PrintSurface> AskPrinter() override;
     void PutImageOnClipboard(const Image &image) override;
+    bool ShowGuide(const GuideRequest &request) override;
 };

@@ -26,6 +26,7 @@ const page = {
   waves: new Map(),
   playing: null,
   panes: [null, null],
+  guide: null,                // the guide's pane while it is open
   editors: {},
   downloads: [],              // what was handed out, for the tests
   clipboard: null,
@@ -853,6 +854,45 @@ function shortcut(event) {
   return true;
 }
 
+// ---- the guide -------------------------------------------------------------------------------
+
+// The guide's pages of the site's guide/ folder in a pane of their own, reused for every page.
+function showGuide(name, title, contents, contentsPage) {
+  let pane = page.guide;
+  if (!pane) {
+    pane = document.createElement('section');
+    pane.className = 'pane guide';
+    pane.style.left = '120px';
+    pane.style.top = '40px';
+    const header = document.createElement('header');
+    pane.titleNode = document.createElement('span');
+    const close = document.createElement('button');
+    close.textContent = '✕';
+    close.addEventListener('click', () => { pane.remove(); page.guide = null; });
+    header.append(pane.titleNode, close);
+    const bar = document.createElement('div');
+    bar.className = 'guide-bar';
+    pane.contentsButton = document.createElement('button');
+    pane.contentsButton.addEventListener('click', () => { pane.frame.src = `guide/${pane.contentsPage}`; });
+    bar.append(pane.contentsButton);
+    pane.frame = document.createElement('iframe');
+    pane.addEventListener('mousedown', () => {
+      document.querySelectorAll('.pane').forEach((p) => { p.style.zIndex = '5'; });
+      pane.style.zIndex = '6';
+    });
+    pane.append(header, bar, pane.frame);
+    makeDraggable(pane, header);
+    document.getElementById('panes').appendChild(pane);
+    page.guide = pane;
+  }
+  pane.titleNode.textContent = title;
+  pane.frame.title = title;
+  pane.contentsButton.textContent = contents;
+  pane.contentsPage = contentsPage;
+  pane.frame.src = `guide/${name}`;
+  return true;
+}
+
 // ---- start -----------------------------------------------------------------------------------
 
 async function start() {
@@ -872,7 +912,7 @@ async function start() {
 
 var Module = {
   gwShell: { showMessage, askPath, wait, showSurface, setTitle, setCursor, beep, closeWindow, playWave,
-             copyPngFile, printPages },
+             copyPngFile, printPages, showGuide },
   onRuntimeInitialized: () => { start().catch((error) => console.error(error)); },
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),

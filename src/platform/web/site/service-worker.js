@@ -14,8 +14,15 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// Cache first: nothing the page needs is fetched again, and nothing is ever sent anywhere.
+// Cache first: nothing the page needs is fetched again, and nothing is ever sent anywhere. The
+// guide's pages and pictures join the cache when they are first read.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.match(event.request).then((hit) => hit || fetch(event.request)));
+  event.respondWith(caches.match(event.request).then((hit) => hit || fetch(event.request).then((response) => {
+    if (response.ok && new URL(event.request.url).pathname.includes('/guide/')) {
+      const copy = response.clone();
+      caches.open(version).then((cache) => cache.put(event.request, copy));
+    }
+    return response;
+  })));
 });
