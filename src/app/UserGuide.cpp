@@ -74,6 +74,8 @@ constexpr EntryRow Entries[] = {
     {118, NewEnglish, NewSpanish},
     {156, NewEnglish, NewSpanish},
     {157, NewEnglish, NewSpanish},
+    {4106, "Starts a new, empty structure on a drawing of the size and units in force.",
+     "Empieza una estructura nueva y vacía en un dibujo del tamaño y las unidades actuales."},
     {1002, "Opens a structure file (.gwd). Its drawing size and units come with it.",
      "Abre un archivo de estructura (.gwd). Su tamaño de dibujo y sus unidades vienen con él."},
     {1003, "Saves the structure in its file; a structure without a name asks for one first.",
@@ -132,6 +134,10 @@ constexpr EntryRow Entries[] = {
     {4101, ZoomEnglish, ZoomSpanish},
     {4102, ZoomEnglish, ZoomSpanish},
     {4103, ZoomEnglish, ZoomSpanish},
+    {4104, "Shows the window one step larger (up to 300 %).",
+     "Muestra la ventana un paso más grande (hasta el 300 %)."},
+    {4105, "Shows the window one step smaller (down to 100 %).",
+     "Muestra la ventana un paso más pequeña (hasta el 100 %)."},
     // Supports
     {159,
      "Click a joint to hold it with a hinge: it cannot move up, down or sideways but may turn. Clicking "
