@@ -376,7 +376,8 @@ std::string MenuGuideHtml(Language language) {
     index = 0;
     for (const MenuNode &popup : bar.children) {
         if (popup.kind != MenuNode::Kind::Popup) continue;
-        const std::string anchor = "menu-" + std::to_string(++index);
+        std::string anchor = "menu-";
+        anchor += std::to_string(++index);
         html += "<h2><a name=\"";
         html += anchor;
         html += "\" id=\"";

@@ -37,7 +37,9 @@ TEST(MenuGuide, PageListsEveryItemWithItsCaptionKeyAndEntryEscaped) {
         EXPECT_NE(html.find(std::string("<html lang=\"") + FolderOf(language) + "\">"), std::string::npos);
         for (const MenuNode *item : MenuItems(MenuBar(language))) {
             SCOPED_TRACE(Named(*item));
-            const std::string anchor = "id=\"item-" + std::to_string(item->id) + "\"";
+            std::string anchor = "id=\"item-";
+            anchor += std::to_string(item->id);
+            anchor += '"';
             const size_t at = html.find(anchor);
             ASSERT_NE(at, std::string::npos);
             EXPECT_EQ(html.find(anchor, at + 1), std::string::npos) << "anchor twice";
@@ -131,7 +133,9 @@ TEST(GuidePages, LinksAnchorsAndPicturesOfEveryPageResolve) {
                 const std::filesystem::path target = file.empty() ? path : path.parent_path() / file;
                 ASSERT_TRUE(std::filesystem::is_regular_file(target));
                 if (hash == std::string::npos) continue;
-                const std::string anchor = "id=\"" + link.substr(hash + 1) + "\"";
+                std::string anchor = "id=\"";
+                anchor += link.substr(hash + 1);
+                anchor += '"';
                 EXPECT_NE(ReadFileBytes(target).find(anchor), std::string::npos) << "no such anchor";
             }
             for (const std::string &picture : Matches(html, std::regex("src=\"([^\"]+)\""))) {
