@@ -237,6 +237,13 @@ constexpr EntryRow Entries[] = {
      "or whether it held, and the weight.",
      "Revisa la estructura, la resuelve y la muestra recibiendo su carga en diez pasos; después, la carga "
      "de rotura o si resistió, y el peso."},
+    {4250,
+     "While checked, every change to the drawing is analysed at once: the members take their stress "
+     "colours and a line gives the verdict, the weight, the efficiency and the member that fails first, "
+     "so you can watch a design improve as you drag its joints. Analyze and the reports are not changed.",
+     "Mientras está marcado, cada cambio del dibujo se analiza al instante: los miembros toman los colores "
+     "de su esfuerzo y una línea da el veredicto, el peso, la eficiencia y el miembro que falla primero, "
+     "para ver cómo mejora un diseño mientras arrastra sus junturas. Analizar y los informes no cambian."},
     {282, "After a break, shows the structure falling apart (instead of its displacements).",
      "Tras una rotura, muestra cómo se desarma la estructura (en lugar de sus desplazamientos)."},
     {289, "Shows the deflected shape at full load instead of the collapse.",
