@@ -258,6 +258,12 @@ constexpr EntryRow Entries[] = {
      "cuanto mayor es el esfuerzo, blancos sin esfuerzo."},
     {329, "Fills the triangles of the structure green, to see which parts are braced.",
      "Rellena de verde los triángulos de la estructura, para ver qué partes están arriostradas."},
+    {4270,
+     "For teachers: loads an assignment's rules file (TOML, as gantrywork-cli --rules reads it), or clears "
+     "the rules loaded. After Analyze the summary and the results report say whether the rules are met.",
+     "Para profesores: carga el archivo de reglas de una tarea (TOML, como lo lee gantrywork-cli --rules), "
+     "o quita las reglas cargadas. Después de Analizar, el resumen y el informe de resultados dicen si se "
+     "cumplen las reglas."},
     {304, "Opens the data report: weight, bill of materials, joints and members.",
      "Abre el informe de datos: peso, lista de materiales, junturas y miembros."},
     {230, "After Analyze, opens the results report: every member's force, capacity and efficiency ratio.",
