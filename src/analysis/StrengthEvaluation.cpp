@@ -14,18 +14,22 @@ float CapacityShare(float force, float capacity) {
 namespace {
 
 Colour GradeColour(float r, float e, bool compression) {
-    static constexpr int Shades[5] = {255, 224, 192, 160, 128};
     if (r <= 0.001) return PlainRgb(255, 255, 255);
     int level = 4;
     if (r < e + 0.001) level = 0;
     else if (r < 2 * e + 0.001) level = 1;
     else if (r < 3 * e + 0.001) level = 2;
     else if (r < 4 * e + 0.001) level = 3;
-    const int shade = Shades[level];
-    return compression ? PaletteRgb(0, 0, shade) : PaletteRgb(0, shade, 0);
+    return StressLevelColour(level, compression);
 }
 
 }  // namespace
+
+Colour StressLevelColour(int level, bool compression) {
+    static constexpr int Shades[5] = {255, 224, 192, 160, 128};
+    const int shade = Shades[level];
+    return compression ? PaletteRgb(0, 0, shade) : PaletteRgb(0, shade, 0);
+}
 
 void EvaluateStrength(Model &model) {
     model.StructureFailed = 0;

@@ -25,3 +25,6 @@ bool ShowsBreakingLoad(const Model &model);
 void ScaleToBreakingLoad(Model &model);
 // stressColour of every member, graded in fifths of its group's largest ratio.
 void ComputeStressColours(Model &model);
+// The colour of stress level 0 (lightest, least stressed) to 4 in the compression (blue) or
+// tension (green) scale.
+Colour StressLevelColour(int level, bool compression);

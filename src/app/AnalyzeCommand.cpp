@@ -19,6 +19,7 @@
 #include "render/LiveReadout.h"
 #include "render/Refresh.h"
 #include "render/ResultDisplays.h"
+#include "render/StressLegend.h"
 #include "render/StructureDrawing.h"
 
 namespace {
@@ -174,6 +175,10 @@ void RunAnimatedAnalysis(App &app) {
     ShowResultsSummary(drawing, model, rules);
     if (!result.detail.empty())   // the loaded joints the checks left out
         DrawTextLine(drawing, 40, ResultsSummaryLines(model, rules).back().y + LineSpacing, result.detail);
+    // The displaced picture shows stress colours only without the collapse; after one, the
+    // redrawn structure shows them.
+    const bool redrawn = model.StructureFailed == 1 && model.settings.ShowCollapse == 1;
+    if (StressColoursShown(model) && (model.settings.ShowCollapse != 1 || redrawn)) DrawStressLegend(drawing, model);
     if (model.settings.CalculateMaximum != 1 && model.StructureFailed != 1 && model.settings.SoundOn == 1)
         platform.PlayWave(Wave::Cheers);
     AreaCopy(drawing, platform);

@@ -124,6 +124,14 @@ constexpr int16_t CmdViewResults = 230;
 constexpr int16_t CmdLiveResults = 4250;
 constexpr int16_t CmdAssignmentRules = 4270;   // load or clear a teacher's rules file
 
+// Analysis: the member read-out, the member table and the drawn size of the deflection
+constexpr int16_t CmdShowMemberForces = 4200;
+constexpr int16_t CmdViewMemberTable = 4201;
+constexpr int16_t CmdExaggerate1 = 4202;
+constexpr int16_t CmdExaggerate10 = 4203;
+constexpr int16_t CmdExaggerate100 = 4204;
+constexpr int16_t CmdExaggerateAuto = 4205;
+
 // Help
 constexpr int16_t CmdAbout = 179;
 constexpr int16_t CmdGettingStarted = 127;   // the user guide's first page; F1

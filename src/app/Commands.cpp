@@ -22,6 +22,7 @@
 #include "model/ModelReset.h"
 #include "model/Totals.h"
 #include "render/Layers.h"
+#include "render/StressLegend.h"
 #include "render/StructureDrawing.h"
 
 namespace {
@@ -50,7 +51,7 @@ constexpr ModeCommand ModeCommands[] = {
     {196, Refresh::Area, Extra::None},           {197, Refresh::Area, Extra::None},
     {198, Refresh::Area, Extra::None},           {165, Refresh::Area, Extra::None},
     {319, Refresh::Area, Extra::LoadMagnitudes}, {290, Refresh::Area, Extra::None},
-    {333, Refresh::None, Extra::None},
+    {333, Refresh::None, Extra::None},           {CmdShowMemberForces, Refresh::None, Extra::None},
 };
 
 const ModeCommand *FindModeCommand(int16_t id) {
@@ -89,6 +90,12 @@ void Toggle(App &app, int16_t id, int16_t &setting) {
     case CmdFadeBackground: FullRedraw(app); break;
     case CmdShowBrokenMembers:
     case CmdShowStressLevels:
+        AreaRedraw(app);
+        if (StressColoursShown(app.model)) {
+            DrawStressLegend(app.drawing, app.model);
+            AreaCopy(app);
+        }
+        break;
     case CmdShowTriangles: AreaRedraw(app); break;
     case CmdLiveResults: SetLiveResults(app, setting); break;
     case CmdCalculateMaximum:
@@ -129,6 +136,24 @@ struct SpeedChoice {
 };
 constexpr SpeedChoice SpeedChoices[] = {{186, 0}, {187, 200}, {188, 400}, {189, 600}, {190, 800}, {191, 2000}};
 
+struct ExaggerationChoice {
+    int16_t id;
+    int16_t factor;   // 0: Auto
+};
+constexpr ExaggerationChoice ExaggerationChoices[] = {
+    {CmdExaggerate1, 1}, {CmdExaggerate10, 10}, {CmdExaggerate100, 100}, {CmdExaggerateAuto, 0}};
+
+// The factor applies from the next Analyze: the picture on screen stays as it was drawn.
+bool RunExaggerationChoice(App &app, int16_t id) {
+    for (const ExaggerationChoice &choice : ExaggerationChoices) {
+        if (choice.id != id) continue;
+        for (const ExaggerationChoice &other : ExaggerationChoices) CheckMenuItem(app.menus, other.id, other.id == id);
+        app.model.settings.DeflectionExaggeration = choice.factor;
+        return true;
+    }
+    return false;
+}
+
 bool RunChoice(App &app, int16_t id) {
     Settings &settings = app.model.settings;
     for (const SpeedChoice &choice : SpeedChoices) {
@@ -138,6 +163,7 @@ bool RunChoice(App &app, int16_t id) {
         settings.AnimationDelay = choice.delay;
         return true;
     }
+    if (RunExaggerationChoice(app, id)) return true;
     if (FindMaterial(id) != nullptr) {
         ClearMaterialMarks(app);
         CheckMenuItem(app.menus, id, true);

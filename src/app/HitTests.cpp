@@ -95,6 +95,24 @@ int16_t FindDisplacedJointAt(const Model &model, Point p) {
     return 0;
 }
 
+int16_t FindDisplayedMemberAt(const Model &model, Point p) {
+    if (model.settings.DisplacementsValid != 1) return FindMemberAt(model, p);
+    constexpr float Reach = 6.0f;   // pixels either side of the displayed chord
+    for (int16_t m = 1; m <= model.MemberCount; ++m) {
+        const Member &member = model.MemberTable[m];
+        const Joint &a = model.JointTable[member.startJoint];
+        const Joint &b = model.JointTable[member.endJoint];
+        const float dx = b.worldX - a.worldX, dy = b.worldY - a.worldY;
+        const float length2 = dx * dx + dy * dy;
+        if (!(length2 > 0)) continue;
+        const float px = static_cast<float>(p.x) - a.worldX, py = static_cast<float>(p.y) - a.worldY;
+        const float along = (px * dx + py * dy) / length2;
+        if (along < 0 || along > 1) continue;
+        if (std::fabs(px * dy - py * dx) / std::sqrt(length2) <= Reach) return m;
+    }
+    return 0;
+}
+
 int16_t PickMemberEnd(const Model &model, int16_t member, Point p) {
     const Member &m = model.MemberTable[member];
     const Joint &a = model.JointTable[m.startJoint];

@@ -27,5 +27,9 @@ int16_t FindMemberAt(const Model &model, Point p);
 // are shown). 0 when none.
 int16_t FindDisplacedJointAt(const Model &model, Point p);
 
+// The first member whose displayed chord (worldX, worldY) passes within 6 pixels of the point
+// while the displaced shape is shown (DisplacementsValid), else FindMemberAt. 0 when none.
+int16_t FindDisplayedMemberAt(const Model &model, Point p);
+
 // 1 when the point lies in the start's half of the member along its dominant axis, else 2.
 int16_t PickMemberEnd(const Model &model, int16_t member, Point p);

@@ -185,6 +185,14 @@ void PressShowDisplacement(App &app, Point click) {
     if (j != 0) DrawWindowDisplacementReadout(app, j, click);
 }
 
+// As Show Displacement, for a member: the read-out goes at the next copy of the BackBuffer.
+void PressShowMemberForces(App &app, Point click) {
+    if (app.model.settings.ResultsValid != 1) return;
+    const int16_t m = FindDisplayedMemberAt(app.model, click);
+    AreaCopy(app);
+    if (m != 0) DrawWindowMemberReadout(app, m, click);
+}
+
 // A new press restarts the drag from its own point.
 void GrabStructure(App &app, Point click) {
     Settings &settings = app.model.settings;
@@ -263,6 +271,7 @@ constexpr MouseMode MouseModes[] = {
     {CmdShowMember, PressShowMember, nullptr, nullptr},
     {CmdShowAttachedMembers, PressShowAttachedMembers, nullptr, nullptr},
     {CmdShowDisplacement, PressShowDisplacement, nullptr, nullptr},
+    {CmdShowMemberForces, PressShowMemberForces, nullptr, nullptr},
     {CmdMoveStructure, GrabStructure, DragStructure, ReleaseStructure, StepKind::MoveStructure},
     {CmdMeasure, PressMeasure, MoveMeasure, ReleaseMeasure},
 };

@@ -2,6 +2,7 @@
 #include "app/TimerTick.h"
 
 #include "app/App.h"
+#include "app/CommandIds.h"
 #include "app/UndoHistory.h"
 #include "app/Redraw.h"
 #include "model/Removal.h"
@@ -26,6 +27,7 @@ void ApplyMenuGreying(App &app) {
     EnableAll(app, JointItems, model.JointCount != 0);
     EnableAll(app, StructureItems, model.JointCount != 0 || model.MemberCount != 0);
     EnableMenuItem(app.menus, 230, settings.ResultsValid == 1);
+    for (int16_t id : {CmdShowMemberForces, CmdViewMemberTable}) EnableMenuItem(app.menus, id, settings.ResultsValid == 1);
     if (settings.DisplacementsValid != 1) EnableMenuItem(app.menus, 193, false);
     EnableMenuItem(app.menus, 314, settings.BackgroundShown == 1);
     EnableMenuItem(app.menus, 315, settings.BackgroundShown == 1);

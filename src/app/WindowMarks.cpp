@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "render/Canvas.h"
+#include "render/MemberReadout.h"
 #include "render/Rulers.h"
 #include "render/ToolPreview.h"
 
@@ -30,4 +31,9 @@ void DrawWindowToolPreview(App &app, Point at) {
 void DrawWindowDisplacementReadout(App &app, int16_t joint, Point click) {
     Canvas window = WindowCanvas(app.drawing);
     ShowWindowArea(app, DrawDisplacementReadout(window, app.drawing.DrawingFont, app.model, joint, click));
+}
+
+void DrawWindowMemberReadout(App &app, int16_t member, Point click) {
+    Canvas window = WindowCanvas(app.drawing);
+    ShowWindowArea(app, DrawReadoutLines(window, app.drawing.DrawingFont, MemberReadoutLines(app.model, member), click));
 }

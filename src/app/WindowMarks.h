@@ -16,3 +16,5 @@ void DrawWindowLine(App &app, Point from, Point to);
 void DrawWindowToolPreview(App &app, Point at);
 // The displacement read-out of the joint beside the click.
 void DrawWindowDisplacementReadout(App &app, int16_t joint, Point click);
+// The forces, capacities, ratio and failure mode of the member beside the click.
+void DrawWindowMemberReadout(App &app, int16_t member, Point click);

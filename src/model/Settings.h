@@ -42,6 +42,7 @@ struct Settings {
     int16_t ShowBentMembers = 1;
     int16_t ShowStressLevels = 0;
     int16_t ShowTriangles = 0;
+    int16_t DeflectionExaggeration = 1;   // displacements drawn x1, x10 or x100; 0: Auto
     int16_t BackgroundShown = 0;
     int16_t BackgroundFaded = 0;
     int16_t ShownMember = 1;

@@ -1,15 +1,31 @@
 // Displayed joints, chords, bend angles and member outlines of the displaced structure.
 #include "render/DisplacedShape.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Bends drawn exaggerated stop at this many radians, so a bar keeps the shape of a bar.
+constexpr float LargestExaggeratedBend = 0.35f;
+
+}  // namespace
+
+float DeflectionFactor(const Model &model) {
+    const int16_t exaggeration = model.settings.DeflectionExaggeration;
+    if (exaggeration != 0) return static_cast<float>(exaggeration);
+    const float largest = DisplayScale * model.MaxDisplacement;
+    return largest > 0 && std::isfinite(largest) ? AutoDeflectionPixels / largest : 1.0f;
+}
 
 void ComputeDisplayedJoints(Model &model) {
     const float k = model.settings.ShowCollapse == 1 ? CollapseExaggeration : 1.0f;
     const float fraction = model.LoadFraction;
+    const float e = DeflectionFactor(model);   // x1 multiplies exactly: the drawn shape is unchanged
     for (int16_t j = 1; j <= model.JointCount; ++j) {
         Joint &joint = model.JointTable[j];
-        joint.worldX = static_cast<float>(joint.x) + DisplayScale * joint.dispX * fraction * k;
-        joint.worldY = static_cast<float>(joint.y) - DisplayScale * joint.dispY * fraction * k;
+        joint.worldX = static_cast<float>(joint.x) + DisplayScale * joint.dispX * fraction * k * e;
+        joint.worldY = static_cast<float>(joint.y) - DisplayScale * joint.dispY * fraction * k * e;
     }
 }
 
@@ -80,6 +96,10 @@ void ComputeBendAngles(Model &model, int16_t member) {
     }
     m.startBend = startBend * model.LoadFraction;
     m.endBend = endBend * model.LoadFraction;
+    if (const float e = DeflectionFactor(model); e != 1.0f) {
+        m.startBend = std::clamp(m.startBend * e, -LargestExaggeratedBend, LargestExaggeratedBend);
+        m.endBend = std::clamp(m.endBend * e, -LargestExaggeratedBend, LargestExaggeratedBend);
+    }
 }
 
 namespace {

@@ -14,6 +14,13 @@ constexpr float DisplayScale = 40.0f;
 constexpr float CollapseExaggeration = 1.25f;
 constexpr float VerticalChordAngle = 1.5708f;
 
+// Exaggerate Deflection's Auto: the largest displacement is drawn this many pixels long.
+constexpr float AutoDeflectionPixels = 20.0f;
+
+// The factor Exaggerate Deflection draws displacements with: 1, 10 or 100, or for Auto the one
+// that draws MaxDisplacement at AutoDeflectionPixels (1 when nothing moved).
+float DeflectionFactor(const Model &model);
+
 // worldX, worldY of every joint := its displayed position in pixels for the current LoadFraction.
 void ComputeDisplayedJoints(Model &model);
 

@@ -7,7 +7,9 @@
 
 #include "model/DrawingSizes.h"
 #include "model/EditModes.h"
+#include "model/PrintfText.h"
 #include "model/UnitFactors.h"
+#include "render/DisplacedShape.h"
 #include "render/Refresh.h"
 
 namespace {
@@ -135,12 +137,27 @@ std::array<std::string, 4> DisplacementReadoutLines(const Model &model, int16_t 
     return {lines[0], lines[1], lines[2], lines[3]};
 }
 
-Rect DrawDisplacementReadout(Canvas &canvas, const BitmapFont &font, const Model &model, int16_t joint, Point click) {
-    const std::array<std::string, 4> lines = DisplacementReadoutLines(model, joint);
+std::string ExaggerationReadoutLine(const Model &model) {
+    const float factor = DeflectionFactor(model);
+    if (factor == 1.0f) return {};
+    if (model.settings.DeflectionExaggeration == 0)
+        return PrintfText(ExaggerationTexts.automatic, static_cast<double>(factor));
+    return PrintfText(ExaggerationTexts.fixed, static_cast<int>(factor));
+}
+
+Rect DrawReadoutLines(Canvas &canvas, const BitmapFont &font, const std::vector<std::string> &lines, Point click) {
     int widest = 0;
-    for (int line = 0; line < 4; ++line) {
-        DrawText(canvas, font, click.x + 5, click.y - 14 + 14 * line, lines[static_cast<size_t>(line)]);
-        widest = std::max(widest, static_cast<int>(lines[static_cast<size_t>(line)].size()));
+    for (size_t line = 0; line < lines.size(); ++line) {
+        DrawText(canvas, font, click.x + 5, click.y - 14 + 14 * static_cast<int>(line), lines[line]);
+        widest = std::max(widest, static_cast<int>(lines[line].size()));
     }
-    return {click.x + 5, click.y - 14, click.x + 5 + widest * BitmapFont::CellWidth, click.y + 42};
+    return {click.x + 5, click.y - 14, click.x + 5 + widest * BitmapFont::CellWidth,
+            click.y - 14 + 14 * static_cast<int>(lines.size())};
+}
+
+Rect DrawDisplacementReadout(Canvas &canvas, const BitmapFont &font, const Model &model, int16_t joint, Point click) {
+    const std::array<std::string, 4> four = DisplacementReadoutLines(model, joint);
+    std::vector<std::string> lines(four.begin(), four.end());
+    if (std::string drawn = ExaggerationReadoutLine(model); !drawn.empty()) lines.push_back(std::move(drawn));
+    return DrawReadoutLines(canvas, font, lines, click);
 }

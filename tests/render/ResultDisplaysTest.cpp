@@ -9,6 +9,7 @@
 #include "render/Glyphs.h"
 #include "render/Refresh.h"
 #include "render/ResultDisplays.h"
+#include "render/StressLegend.h"
 
 namespace {
 
@@ -178,4 +179,52 @@ TEST(ResultDisplaysGolden, PrattTrussCollapse) {
     frames.pictures.clear();
     RunCollapseAnimation(drawing, model, frames);
     ExpectMatchesGolden(frames.pictures[1], "pratt-collapse-frame-2");
+}
+
+TEST(ExaggerateDeflection, DrawsDisplacementsLargerByTheFactorOrAtTwentyPixels) {
+    // A joint 0.1 inch down and 0.05 inch right at full load, without the collapse's 1.25.
+    Model model;
+    const int16_t j = PutJoint(model, 300, 200);
+    model.JointTable[j].dispX = 0.05f;
+    model.JointTable[j].dispY = -0.1f;
+    model.MaxDisplacement = 0.1f;
+    model.settings.ShowCollapse = 0;
+    model.LoadFraction = 1.0f;
+    const struct { int16_t setting; float x, y; } cases[] = {
+        {1, 302, 204}, {10, 320, 240}, {100, 500, 600}, {0, 310, 220},   // Auto: 0.1 in. at 20 pixels
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        model.settings.DeflectionExaggeration = c.setting;
+        ComputeDisplayedJoints(model);
+        EXPECT_NEAR(model.JointTable[j].worldX, c.x, 1e-3);
+        EXPECT_NEAR(model.JointTable[j].worldY, c.y, 1e-3);
+    }
+    model.MaxDisplacement = 0;   // nothing moved: Auto draws as x1
+    EXPECT_EQ(DeflectionFactor(model), 1.0f);
+}
+
+TEST(ResultDisplaysGolden, PrattTrussExaggeratedTenTimesAndItsStressLegend) {
+    SolverWorkspace workspace;
+    Model model = PrattTruss();
+    SetRestraints(model);
+    model.settings.DeflectionExaggeration = 10;
+    model.settings.ShowCollapse = 0;
+    model.settings.ShowStressLevels = 1;
+    model.settings.ShowBrokenMembers = 1;
+    ASSERT_EQ(RunAnalysis(model, workspace).outcome, AnalysisOutcome::Analysed);
+    Drawing drawing;
+    RecordingPlatform platform;
+    FullRedraw(drawing, model, platform);
+    model.LoadFraction = 1.0f;
+    DrawDisplacedStructure(drawing, model);
+    const Rect legend = DrawStressLegend(drawing, model);
+    EXPECT_EQ(legend.right, 623);
+    EXPECT_EQ(legend.top, 15);
+    ExpectMatchesGolden(drawing.BackBuffer, "pratt-x10-stress-legend");
+
+    // The legend is an overlay: a redraw leaves it out, so the redrawn picture is as before.
+    model.settings.DeflectionExaggeration = 1;
+    FullRedraw(drawing, model, platform);
+    EXPECT_NE(drawing.BackBuffer.At(legend.left + 2, legend.top), BlackPixel);   // its frame is gone
 }
