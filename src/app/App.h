@@ -8,6 +8,7 @@
 #include "app/AssignmentRulesCommand.h"
 #include "app/EditorDialogs.h"
 #include "app/FileState.h"
+#include "app/MemberTableWindow.h"
 #include "app/MenuState.h"
 #include "app/ReportWindows.h"
 #include "app/UndoHistory.h"
@@ -30,6 +31,7 @@ struct App {
     MenuState menus;
     EditorDialogs dialogs;
     ReportWindows reports;
+    MemberTableWindow memberTable;
     UndoHistory history;
     LoadedRules rules;   // Analysis, Assignment Rules...
     FileCalls *fileCalls = &SystemFileCalls();   // what saves and exports write through

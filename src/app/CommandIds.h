@@ -131,6 +131,9 @@ constexpr int16_t CmdExaggerate1 = 4202;
 constexpr int16_t CmdExaggerate10 = 4203;
 constexpr int16_t CmdExaggerate100 = 4204;
 constexpr int16_t CmdExaggerateAuto = 4205;
+constexpr int16_t CmdMemberTableSaveCsv = 4210;   // the member table window's own menu
+constexpr int16_t CmdMemberTableClose = 4211;
+constexpr int16_t CmdMemberTableCopy = 4212;
 
 // Help
 constexpr int16_t CmdAbout = 179;

@@ -10,6 +10,7 @@
 #include "app/FileCommands.h"
 #include "app/ImageCommands.h"
 #include "app/LiveResults.h"
+#include "app/MemberTableWindow.h"
 #include "app/MouseEdits.h"
 #include "app/Redraw.h"
 #include "app/ReportWindows.h"
@@ -302,6 +303,7 @@ bool RunDisplayCommand(App &app, int16_t id) {
         return true;
     case CmdViewResults: WithWaitCursor(app, OpenResultsReportWindow); return true;
     case CmdAssignmentRules: AssignmentRulesCommand(app); return true;
+    case CmdViewMemberTable: WithWaitCursor(app, OpenMemberTableWindow); return true;
     case CmdAbout:
         ShowAboutPicture(app.drawing, app.platform);
         settings.EditMode = ModeAbout;

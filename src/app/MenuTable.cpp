@@ -210,6 +210,7 @@ constexpr Row MenuRows[] = {
         Item(304, "View Data", "Revisión del Datos", Greyed),
         Item(230, "View Results", "Revisión del Resultados", Greyed),
         Item(4200, "Show Member &Forces", "Mostrar las &Fuerzas del Miembro", Greyed, Mode),
+        Item(4201, "View Member &Table", "Revisión de la &Tabla de Miembros", Greyed),
     End(),
     Popup("&Help", "A&yuda"),
         Item(179, "&About Gantrywork", "&Acerca del Gantrywork", Plain),

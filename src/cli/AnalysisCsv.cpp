@@ -10,17 +10,6 @@
 
 namespace {
 
-// A field with a comma, a quote or a line end is quoted, its quotes doubled.
-std::string CsvField(const std::string &value) {
-    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-    std::string quoted = "\"";
-    for (char c : value) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 std::string Optional(const std::optional<float> &value) {
     return value ? ShortestFloat(*value) : std::string();
 }

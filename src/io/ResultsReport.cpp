@@ -20,13 +20,19 @@ const char *const EnglishUnitsLine =
 const char *const SiUnitsLine =
     " no.    id        (cm)      F(N)      M(N-cm)      Tu(N)     Cu(N)    Mu(N-cm)   ratio";
 
+}  // namespace
+
+float ReportedRatio(const Member &member) { return std::isinf(member.ratio) ? LargestShownRatio : member.ratio; }
+
+namespace {
+
 std::string MemberLine(const Member &member, int number, bool english) {
     const double lengthFactor = english ? 1.0 : CentimetresPerInch;
     const double forceFactor = english ? 1.0 : NewtonsPerPound;
     const double momentFactor = english ? 1.0 : NewtonCentimetresPerInchPound;
     // The ratio is flagged when the member is broken; "<NG>" keeps the pad of "%5.2f". A member
     // broken at any load (a capacity it needs is missing) shows the most the column holds.
-    const float shown = std::isinf(member.ratio) ? LargestShownRatio : member.ratio;
+    const float shown = ReportedRatio(member);
     const std::string ratio = (shown > 1.0f ? "<NG>" : "") + FormatFixed(shown, 5, 2);
     return RightAligned(FormatInteger(number, 3), 4) + RightAligned(ReportedSectionName(member), 9) +
            RightAligned(FormatFixed(member.length * lengthFactor, 5, 2), 9) +

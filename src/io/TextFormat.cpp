@@ -24,3 +24,14 @@ void AppendLine(std::string &text, std::string_view line) {
 }
 
 void AppendBlankLine(std::string &text) { AppendLine(text, " "); }
+
+// A field with a comma, a quote or a line end is quoted, its quotes doubled.
+std::string CsvField(const std::string &value) {
+    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+    std::string quoted = "\"";
+    for (char c : value) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}

@@ -12,6 +12,8 @@ std::string FormatFixed(double value, int width, int decimals);
 std::string FormatInteger(long value, int digits = 1);
 // The text with spaces in front to fill `width`; a longer text gets none.
 std::string RightAligned(std::string_view text, size_t width);
+// A CSV field: with a comma, a quote or a line end it is quoted, its quotes doubled.
+std::string CsvField(const std::string &value);
 // Appends the line and CR LF.
 void AppendLine(std::string &text, std::string_view line);
 // Appends a report's blank line: one space and CR LF.

@@ -22,7 +22,7 @@ enum class MessageStyle {
 
 enum class MessageAnswer : int16_t { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
-enum class FileKind { Data, Dxf, Jpg, Bmp, Rules };
+enum class FileKind { Data, Dxf, Jpg, Bmp, Rules, Csv };
 
 enum class CursorKind { Normal, Wait };
 
@@ -72,4 +72,6 @@ public:
     // The guide's page in the help window, opened or brought forward; false when the guide's
     // files are not there.
     virtual bool ShowGuide(const GuideRequest &) { return false; }
+    // The clipboard, emptied first: the text, which a spreadsheet pastes as cells when tabbed.
+    virtual void PutTextOnClipboard(const std::string &) {}
 };

@@ -68,7 +68,7 @@ TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
         {Language::English, "&Joints", "167 - 2002 - 208 - 104 - 193 - 328"},
         {Language::English, "&Loads", "195 196 197 198 - 325 319 - 320 - 221 - 165"},
         {Language::English, "&Analysis",
-         "122 4250 - [Analysis &Options: 282 289 - 218 220 287 329 [&Exaggerate Deflection: 4202 4203 4204 4205]] 4270 - 304 230 4200"},
+         "122 4250 - [Analysis &Options: 282 289 - 218 220 287 329 [&Exaggerate Deflection: 4202 4203 4204 4205]] 4270 - 304 230 4200 4201"},
         {Language::English, "&Help", "179 - 127 129"},
         {Language::Spanish, "A&yuda", "179 - 127 129"},
     };
@@ -123,7 +123,7 @@ TEST(MenuTable, CaptionsKeepMnemonicsSpacesAndInchMarks) {
 
 TEST(MenuTable, InitialChecksAndGreying) {
     const std::set<int16_t> checked = {213, 143, 188, 331, 166, 260, 225, 167, 320, 221, 282, 220, 4101, 4202};
-    const std::set<int16_t> greyed = {304, 230, 1020, 1021, 4105, 4200};   // Undo, Redo until a step; Zoom Out at 100 %
+    const std::set<int16_t> greyed = {304, 230, 1020, 1021, 4105, 4200, 4201};   // Undo, Redo until a step; Zoom Out at 100 %
     for (Language language : {Language::English, Language::Spanish}) {
         std::set<int16_t> foundChecked, foundGreyed;
         for (const MenuNode *item : MenuItems(MenuBar(language))) {
@@ -133,9 +133,9 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 104 rows in all: Spanish lacks the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 104u);
-    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 103u);
+    // 105 rows in all: Spanish lacks the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 105u);
+    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 104u);
 }
 
 TEST(MenuState, MarksActOnTheAttachedBarOnly) {

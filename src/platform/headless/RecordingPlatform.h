@@ -36,6 +36,7 @@ public:
     std::vector<Image> clipboard;       // the images placed, one per copy
     std::vector<GuideRequest> guides;   // the guide's pages asked for
     bool guideInstalled = true;         // false: the guide's files are missing
+    std::vector<std::string> clipboardTexts;   // the texts placed, one per copy
     std::string title;
     Image window;        // what the window shows: the copies applied one after another
     int beeps = 0;
@@ -70,4 +71,5 @@ public:
         guides.push_back(request);
         return guideInstalled;
     }
+    void PutTextOnClipboard(const std::string &text) override { clipboardTexts.push_back(text); }
 };

@@ -20,6 +20,7 @@
 #include "app/TimerTick.h"
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
+#include "platform/qt/MemberTableWidget.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/ReportWindowWidgets.h"
 #include "platform/qt/StatusLineWidget.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(App &app) : app_(app) {
         });
     menus_->Attach(menuBar(), Language::English);
     connect(canvas_, &CanvasWidget::CoreChanged, this, &MainWindow::SyncFromCore);
+    memberTable_ = std::make_unique<MemberTableSync>(app_, this, [this] { SyncFromCore(); });
     BindShortcuts();
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -138,6 +140,7 @@ void MainWindow::SyncFromCore() {
         SyncReportWindow(ReportKind::Data);
         SyncReportWindow(ReportKind::Results);
     }
+    memberTable_->Sync();
     // An edit or a new analysis changes whether the results shown are out of date.
     for (ReportKind kind : {ReportKind::Data, ReportKind::Results})
         if (ReportWindowWidget *window = reports_[static_cast<size_t>(kind)]) window->ShowCaption(ReportWindowCaption(app_, kind));
@@ -235,6 +238,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         delete dialog;
         dialog = nullptr;
     }
+    memberTable_->Close();
     // The report windows go with the main window.
     for (ReportWindowWidget *&report : reports_) {
         if (report != nullptr) report->CloseFromCore();

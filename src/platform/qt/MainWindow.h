@@ -15,6 +15,7 @@
 struct App;
 class CanvasWidget;
 class EditorDialogWindow;
+class MemberTableSync;
 class ReportWindowWidget;
 class StatusLineWidget;
 
@@ -49,6 +50,7 @@ public:
     MenuBars &Menus() { return *menus_; }
     EditorDialogWindow *Dialog(EditorDialogKind kind) const { return dialogs_[static_cast<size_t>(kind)]; }
     ReportWindowWidget *Report(ReportKind kind) const { return reports_[static_cast<size_t>(kind)]; }
+    MemberTableSync &MemberTable() { return *memberTable_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +75,7 @@ private:
     std::array<EditorDialogWindow *, 3> dialogs_{};
     uint32_t reportRevision_ = ~0u;
     std::array<ReportWindowWidget *, 2> reports_{};
+    std::unique_ptr<MemberTableSync> memberTable_;
     bool closeApproved_ = false;
     bool sizeLockHooked_ = false;
     int16_t liveResults_ = 0;   // as the core started: off

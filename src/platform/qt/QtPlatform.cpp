@@ -30,6 +30,7 @@ QString FileFilter(FileKind kind) {
     case FileKind::Jpg: return QStringLiteral("JPG files Data (*.jpg *.JPG)");
     case FileKind::Bmp: return QStringLiteral("BMP file (*.bmp *.BMP)");
     case FileKind::Rules: return QStringLiteral("Assignment Rules (*.toml *.TOML)");
+    case FileKind::Csv: return QStringLiteral("CSV (*.csv *.CSV)");
     }
     return {};
 }
@@ -217,4 +218,8 @@ bool QtPlatform::ShowGuide(const GuideRequest &request) {
     if (folder.isEmpty()) return false;
     if (help_ == nullptr) help_ = new HelpWindow(window_);
     return help_->ShowPage(folder, request);
+}
+
+void QtPlatform::PutTextOnClipboard(const std::string &text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

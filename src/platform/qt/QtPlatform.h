@@ -40,6 +40,7 @@ public:
     void PutImageOnClipboard(const Image &image) override;
     bool ShowGuide(const GuideRequest &request) override;
     HelpWindow *Help() const { return help_; }
+    void PutTextOnClipboard(const std::string &text) override;
 
 private:
     void ReturnFocus();   // the main window takes the keyboard back after a modal window

@@ -31,6 +31,24 @@ QFont ReportFont() {
 
 }  // namespace
 
+std::map<int16_t, QAction *> AddWindowMenus(QMainWindow *window, const std::vector<ReportMenuItem> &items,
+                                            const std::function<void(int16_t)> &run) {
+    std::map<int16_t, QAction *> actions;
+    QMenu *popup = nullptr;
+    QString popupName;
+    for (const ReportMenuItem &item : items) {
+        if (popup == nullptr || popupName != QString::fromUtf8(item.popup)) {
+            popupName = QString::fromUtf8(item.popup);
+            popup = window->menuBar()->addMenu(popupName);
+        }
+        QAction *action = popup->addAction(QString::fromUtf8(item.caption));
+        const int16_t id = item.id;
+        actions[id] = action;
+        QObject::connect(action, &QAction::triggered, window, [run, id] { run(id); });
+    }
+    return actions;
+}
+
 ReportWindowWidget::ReportWindowWidget(QWidget *owner, ReportKind kind, std::function<const std::string *()> activated,
                                        std::function<void(int16_t)> run)
     : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), kind_(kind),
@@ -47,18 +65,7 @@ ReportWindowWidget::ReportWindowWidget(QWidget *owner, ReportKind kind, std::fun
     edit_->setFrameShape(QFrame::Box);
     setCentralWidget(edit_);
 
-    QMenu *popup = nullptr;
-    QString popupName;
-    for (const ReportMenuItem &item : ReportWindowMenu(kind)) {
-        if (popup == nullptr || popupName != QString::fromUtf8(item.popup)) {
-            popupName = QString::fromUtf8(item.popup);
-            popup = menuBar()->addMenu(popupName);
-        }
-        QAction *action = popup->addAction(QString::fromUtf8(item.caption));
-        const int16_t id = item.id;
-        actions_[id] = action;
-        connect(action, &QAction::triggered, this, [this, id] { RunItem(id); });
-    }
+    actions_ = AddWindowMenus(this, ReportWindowMenu(kind), [this](int16_t id) { RunItem(id); });
     resize(WindowSize(kind));
 }
 

@@ -5,11 +5,16 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "app/ReportWindows.h"
 
 class QAction;
 class QPlainTextEdit;
+
+// The popups and items of a window's own menu bar, in order; each item runs its id.
+std::map<int16_t, QAction *> AddWindowMenus(QMainWindow *window, const std::vector<ReportMenuItem> &items,
+                                            const std::function<void(int16_t)> &run);
 
 class ReportWindowWidget : public QMainWindow {
     Q_OBJECT

@@ -4,7 +4,7 @@
 'use strict';
 
 const FilesFolder = '/work/files';
-const FileAccept = ['.gwd,.GWD', '.dxf,.DXF', '.jpg,.JPG', '.bmp,.BMP,.jpg,.jpeg,.JPG,.JPEG,.png,.PNG', '.toml,.TOML'];
+const FileAccept = ['.gwd,.GWD', '.dxf,.DXF', '.jpg,.JPG', '.bmp,.BMP,.jpg,.jpeg,.JPG,.JPEG,.png,.PNG', '.toml,.TOML', '.csv,.CSV'];
 const MenuKind = { Bar: 0, Popup: 1, Item: 2, Separator: 3 };
 const Answer = { Ok: 1, Cancel: 2, Yes: 6, No: 7 };
 const MessageStyle = { Ok: 'Ok', OkExclamation: 'OkExclamation', OkInformation: 'OkInformation', OkError: 'OkError',
@@ -374,7 +374,7 @@ function pickFile(kind) {
 
 async function askPath(save, kind, proposed) {
   if (!save) return pickFile(kind);
-  const suggested = baseName(proposed) || ['structure.gwd', 'structure.dxf', 'structure.jpg', 'picture.bmp', 'rules.toml'][kind];
+  const suggested = baseName(proposed) || ['structure.gwd', 'structure.dxf', 'structure.jpg', 'picture.bmp', 'rules.toml', 'members.csv'][kind];
   // Where the browser can save to a chosen file, Save writes back to it (ChromeOS, desktops).
   if (!automated && window.showSaveFilePicker) {
     try {
