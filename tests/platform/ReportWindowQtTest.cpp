@@ -21,6 +21,8 @@
 #include <array>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "QtTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/Commands.h"
@@ -441,12 +443,30 @@ TEST(PdfPrinting, PrinterPathWritesTheDocumentUnderItsName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(pdf.string()));
-    PrinterPrintSurface surface(std::move(printer));
+    auto surface = PrinterPrintSurface::ForPrinter(std::move(printer));
     std::string text;
     for (int n = 1; n <= 131; ++n) text += " \r\n";
-    ASSERT_EQ(PrintReportDocument(surface, "Gantrywork Results", text), 0);
+    ASSERT_EQ(PrintReportDocument(*surface, "Gantrywork Results", text), 0);
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"printer.pdf"});
     EXPECT_EQ(PdfPages(pdf), 3);   // 65 + 65 + 1 blank lines of one space
     EXPECT_NE(RunTool("pdfinfo '" + pdf.string() + "'").find("Gantrywork Results"), std::string::npos);
+}
+
+TEST(PdfPrinting, APrinterFileThatCannotBeWrittenIsAFailureAndKeepsTheOldFile) {
+    EnsureQtApplication();
+    ScratchDir dir;
+    WriteFileBytes(dir / "kept.pdf", "the old file");
+    ASSERT_EQ(chmod((dir / "kept.pdf").c_str(), 0444), 0);
+    for (const auto &target : {dir / "kept.pdf", dir / "missing" / "new.pdf"}) {
+        SCOPED_TRACE(target.string());
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(target.string()));
+        auto surface = PrinterPrintSurface::ForPrinter(std::move(printer));
+        EXPECT_EQ(PrintReportDocument(*surface, "Gantrywork Data", "x\r\n"), 1);
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "kept.pdf"), "the old file");
+    EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"kept.pdf"});
 }
 
 TEST(PdfPrinting, CancelledPrintDialogGivesNoDevice) {

@@ -205,7 +205,7 @@ std::unique_ptr<PrintSurface> QtPlatform::PrintDialog(const QPageSize *paper) {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return std::make_unique<PrinterPrintSurface>(std::move(printer));
+    return PrinterPrintSurface::ForPrinter(std::move(printer));
 }
 
 void QtPlatform::PutImageOnClipboard(const Image &image) {
