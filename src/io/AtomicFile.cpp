@@ -141,9 +141,14 @@ private:
 
 // A new file gets the mode an ordinary create would give it.
 mode_t CreateMode() {
+#ifdef __EMSCRIPTEN__
+    // emscripten's umask is its own, every bit set, not the host's: the usual 022 stands in.
+    return 0644;
+#else
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+#endif
 }
 
 // Whether this process may write the file by its permissions; root by any write bit, so that a

@@ -28,6 +28,11 @@ for file in "$source"/examples/*.gwd; do
     same "$name data" "$work/n.data" "$work/w.data"
     "$nativeCli" dxf "$file" -o "$work/n.dxf" && "${webCli[@]}" dxf "$file" -o "$work/w.dxf"
     same "$name dxf" "$work/n.dxf" "$work/w.dxf"
+    # Its owner may read and write it again (the browser build has no umask of the host's).
+    case $(stat -c %a "$work/w.dxf") in
+    6??) ;;
+    *) echo "FAIL: $name dxf mode $(stat -c %a "$work/w.dxf")"; failures=$((failures + 1)) ;;
+    esac
     "$nativeCli" render "$file" -o "$work/n.png" && "${webCli[@]}" render "$file" -o "$work/w.png"
     same "$name render" "$work/n.png" "$work/w.png"
     mkdir -p "$work/na" "$work/wa"
