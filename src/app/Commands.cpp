@@ -332,6 +332,9 @@ void RunCommand(App &app, int16_t id) {
     if (id == CmdUndo) return UndoStep(app);
     if (id == CmdRedo) return RedoStep(app);
     CancelPendingMember(app);
+    // A joint or the structure still dragged goes back first: the command acts on the structure
+    // as it stood, and the history, which waits for a gesture to end, goes on recording.
+    CancelGesture(app);
     PerformCommand(app, id);
     // Mode commands, New, Open, Analyze and the language bars change the mode or the bar shown.
     ShowModeMarks(app);

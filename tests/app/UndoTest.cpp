@@ -187,6 +187,30 @@ TEST_F(UndoTest, UndoDuringAGestureCancelsItFirst) {
     EXPECT_EQ(Text(), before);
 }
 
+TEST_F(UndoTest, ACommandDuringADragPutsItBackAndTheHistoryGoesOn) {
+    const std::string before = Text();
+    for (int16_t mode : {CmdMoveJoint, CmdMoveStructure}) {
+        SCOPED_TRACE(mode);
+        RunCommand(app, mode);
+        MoveTo(197, 200);
+        Press(197, 200);
+        MoveTo(250, 150);
+        RunCommand(app, CmdRemoveSupport);   // another mode while the button is still down
+        EXPECT_EQ(settings.MovingJoint, 0);
+        EXPECT_EQ(settings.MovingStructure, 0);
+        EXPECT_EQ(Text(), before);
+        Release(260, 140);
+        EXPECT_EQ(Text(), before);
+        EXPECT_FALSE(CanUndo(app));
+    }
+    // The next change is a step of its own.
+    RunCommand(app, CmdMoveJoint);
+    Drag(197, 200, 217, 180);
+    ASSERT_NE(Text(), before);
+    RunCommand(app, CmdUndo);
+    EXPECT_EQ(Text(), before);
+}
+
 TEST_F(UndoTest, NewAndOpenStartANewHistory) {
     RunCommand(app, CmdAddMember);
     Drag(297, 300, 397, 200);

@@ -397,7 +397,11 @@ TEST(Monkey, RandomUseOfTheWindowKeepsTheModelSound) {
         mostMembers = std::max(mostMembers, model.MemberCount);
         results += model.settings.EditMode == ModeResults;
         QCoreApplication::processEvents();
-        const std::string why = Violation(monkey.app->model, !monkey.leftHeld, ticked);
+        std::string why = Violation(monkey.app->model, !monkey.leftHeld, ticked);
+        // With the button up every change has been recorded: the history's current state is the structure.
+        const UndoHistory &history = monkey.app->history;
+        if (why.empty() && !monkey.leftHeld && StructureFileText(model, true) != history.states[history.index])
+            why = "the structure is not the history's current state";
         if (!why.empty()) {
             std::string last;
             for (const std::string &event : monkey.recent) last += "\n  " + event;
