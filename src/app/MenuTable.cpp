@@ -72,7 +72,7 @@ constexpr Row MenuRows[] = {
         Item(143, "&Show Rulers", "M&uestre Reglas", Checked),
         Separator(),
         Popup("&Background Image", "&Imagen de Fondo"),
-            Item(313, "&Load...", "&Cargar...", Plain),
+            Item(313, "&Load (BMP, JPEG, PNG)...", "&Cargar (BMP, JPEG, PNG)...", Plain),
             Item(314, "&Fade", "&Desteñir", Plain),
             Item(315, "&Clear", "&Limpiar", Plain),
         End(),

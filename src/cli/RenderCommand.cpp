@@ -25,7 +25,7 @@ struct RenderOptions {
     bool memberNumbers = false, jointNumbers = false, sectionLabels = false, fixityMarks = false;
     bool loadMagnitudes = false, triangles = false, noGrid = false, noRulers = false;
     bool stressLevels = false, brokenMembers = false, live = false;
-    std::string background;   // a BMP file shown behind the drawing, as Display, Background Image, Load
+    std::string background;   // a BMP, JPEG or PNG picture shown behind the drawing, as Display, Background Image, Load
     bool fade = false;
     std::string format = "png";
 };
@@ -129,7 +129,7 @@ void AddRenderCommand(CLI::App &app) {
                       "broken with Calculate Maximum off) and its one-line read-out, or its message when it stops");
     CLI::Option *background = command->add_option(
         "--background", options->background,
-        "an 8- or 24-bit BMP picture stretched behind the drawing (the grid is then left out)");
+        "an 8- or 24-bit BMP picture or a JPEG or PNG photograph stretched behind the drawing (the grid is then left out)");
     command->add_flag("--fade", options->fade, "lay the light hatch of Fade over the background picture")->needs(background);
     command->add_option("--format", options->format,
                         "png (default) or jpg: the whole BackBuffer as the JPG export writes it, quality 90, "

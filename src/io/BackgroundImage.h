@@ -1,4 +1,4 @@
-// A BMP picture behind the drawing as a tracing aid; the BackBuffer captured for a JPEG file.
+// A picture behind the drawing as a tracing aid (BMP, JPEG or PNG); the BackBuffer captured for a JPEG file.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ enum class BackgroundStatus { Loaded, Unreadable, OutOfMemory, UnsupportedDepth 
 // The message a failed load shows; empty for Loaded.
 std::string BackgroundStatusMessage(BackgroundStatus status);
 
-// An 8- or 24-bit BMP file as a 600 x 400 background in `bitmap`, which changes only when Loaded.
+// An 8- or 24-bit BMP file, or a JPEG or PNG photograph, as a 600 x 400 background in `bitmap`, which changes only when Loaded.
 BackgroundStatus ReadBackgroundImage(const std::string &path, Image &bitmap);
 
 // A copy of the BackBuffer as it is now. 0, or -27 when there is no picture to copy.

@@ -1,4 +1,5 @@
-// BMP headers checked by hand, pixels decoded by stb_image.
+// BMP headers checked by hand; pixels decoded by stb_image, or by gdk-pixbuf's BMP loader for
+// the run-length encoded rows that stb_image does not read (not in the browser edition).
 #include "io/BmpFile.h"
 
 #include <algorithm>
@@ -11,15 +12,11 @@
 #include <system_error>
 #include <vector>
 
-// Only the BMP decoder, from memory: the program reads the file itself, within its length.
-#define STBI_ONLY_BMP
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS 65535
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#ifndef __EMSCRIPTEN__
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#endif
+
+#include "io/StbDecoder.h"
 
 namespace {
 
@@ -41,6 +38,7 @@ struct BmpLayout {
     uint64_t pixelOffset = 0;    // where the rows begin
     uint64_t rowStride = 0;      // bytes per stored row, padded to 4 (uncompressed files)
     uint64_t pixelEnd = 0;       // the end of the last row's pixels (compressed: the file's end)
+    uint64_t tableEnd = 0;       // the end of the palette the headers give (or of the headers)
 };
 
 ImageStatus ParseBmpLayout(std::span<const uint8_t> bytes, uint64_t fileSize, BmpLayout &layout) {
@@ -85,7 +83,10 @@ ImageStatus ParseBmpLayout(std::span<const uint8_t> bytes, uint64_t fileSize, Bm
     if (bits <= 8) {
         uint64_t entrySize = size == 12 ? 3 : 4;
         if (coloursUsed > (1u << bits)) return ImageStatus::Unreadable;
+        parsed.tableEnd = tableStart + entrySize * (coloursUsed == 0 ? (1u << bits) : coloursUsed);
         tableStart += entrySize;   // at least one palette entry
+    } else {
+        parsed.tableEnd = tableStart;
     }
     if (parsed.pixelOffset < tableStart || parsed.pixelOffset >= fileSize) return ImageStatus::Unreadable;
 
@@ -123,9 +124,58 @@ bool IndicesWithinPalette(std::span<const uint8_t> file, const BmpLayout &layout
     return true;
 }
 
-struct StbFree {
-    void operator()(stbi_uc *pixels) const { stbi_image_free(pixels); }
-};
+#ifdef __EMSCRIPTEN__
+// The browser has no gdk-pixbuf: run-length encoded rows are refused there, as stb_image
+// refuses them.
+ImageStatus DecodeWithPixbuf(std::span<const uint8_t>, const BmpHeader &, Image &) { return ImageStatus::Unreadable; }
+#else
+// gdk-pixbuf's BMP loader on the file's bytes, for run-length encoded rows. The picture must
+// have the size the headers give.
+ImageStatus DecodeWithPixbuf(std::span<const uint8_t> file, const BmpHeader &header, Image &image) {
+    GError *error = nullptr;
+    GdkPixbufLoader *loader = gdk_pixbuf_loader_new_with_type("bmp", &error);
+    if (loader == nullptr) {
+        g_clear_error(&error);
+        return ImageStatus::Unreadable;
+    }
+    bool loaded = gdk_pixbuf_loader_write(loader, file.data(), file.size(), &error);
+    loaded = gdk_pixbuf_loader_close(loader, loaded ? &error : nullptr) && loaded;
+    const bool memory = error != nullptr && error->domain == GDK_PIXBUF_ERROR &&
+                        error->code == GDK_PIXBUF_ERROR_INSUFFICIENT_MEMORY;
+    g_clear_error(&error);
+    ImageStatus status = memory ? ImageStatus::OutOfMemory : ImageStatus::Unreadable;
+    GdkPixbuf *pixbuf = loaded ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (pixbuf != nullptr && gdk_pixbuf_get_width(pixbuf) == header.width &&
+        gdk_pixbuf_get_height(pixbuf) == header.height && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
+        gdk_pixbuf_get_colorspace(pixbuf) == GDK_COLORSPACE_RGB &&
+        (gdk_pixbuf_get_n_channels(pixbuf) == 3 || gdk_pixbuf_get_n_channels(pixbuf) == 4)) {
+        try {
+            image = ImageFromSamples(gdk_pixbuf_read_pixels(pixbuf), header.width, header.height,
+                                     gdk_pixbuf_get_n_channels(pixbuf),
+                                     static_cast<size_t>(gdk_pixbuf_get_rowstride(pixbuf)));
+            status = ImageStatus::Ok;
+        } catch (const std::bad_alloc &) {
+            status = ImageStatus::OutOfMemory;
+        }
+    }
+    g_object_unref(loader);
+    return status;
+}
+#endif
+
+// The same file with the rows moved up to the end of its palette, where the decoders look for
+// them: a move of bytes, with the headers saying the new place.
+std::vector<uint8_t> WithoutGap(std::span<const uint8_t> file, const BmpLayout &layout) {
+    std::vector<uint8_t> moved(file.begin(), file.begin() + static_cast<ptrdiff_t>(layout.tableEnd));
+    moved.insert(moved.end(), file.begin() + static_cast<ptrdiff_t>(layout.pixelOffset), file.end());
+    auto put32 = [&](size_t at, uint64_t value) {
+        for (int i = 0; i < 4; ++i) moved[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    put32(2, moved.size());
+    put32(10, layout.tableEnd);
+    return moved;
+}
+
 
 }  // namespace
 
@@ -191,28 +241,29 @@ ImageStatus DecodeBmpFile(const std::string &path, Image &image) {
 ImageStatus DecodeBmp(std::span<const uint8_t> file, Image &image) {
     BmpLayout layout;
     if (ParseBmpLayout(file, file.size(), layout) != ImageStatus::Ok) return ImageStatus::Unreadable;
+    if (layout.pixelOffset > layout.tableEnd) {
+        std::vector<uint8_t> moved;
+        try {
+            moved = WithoutGap(file, layout);
+        } catch (const std::bad_alloc &) {
+            return ImageStatus::OutOfMemory;
+        }
+        return DecodeBmp(moved, image);
+    }
     const BmpHeader &header = layout.header;
-    if ((header.bitsPerPixel != 8 && header.bitsPerPixel != 24) || layout.compression != BiRgb)
+    const bool rle8 = layout.compression == BiRle8;
+    if ((header.bitsPerPixel != 8 && header.bitsPerPixel != 24) || (layout.compression != BiRgb && !rle8))
         return ImageStatus::Unreadable;
     if (static_cast<int64_t>(header.width) * header.height > MaxBmpPixels) return ImageStatus::OutOfMemory;
+    if (rle8) return DecodeWithPixbuf(file, header, image);
     if (header.bitsPerPixel == 8 && !IndicesWithinPalette(file, layout)) return ImageStatus::Unreadable;
 
-    // Nothing past the last row's padding matters, and the decoder takes an int length.
-    uint64_t length = std::min<uint64_t>(file.size(), layout.pixelEnd + 3);
-    if (length > static_cast<uint64_t>(std::numeric_limits<int>::max())) return ImageStatus::OutOfMemory;
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<stbi_uc, StbFree> rgb(
-        stbi_load_from_memory(file.data(), static_cast<int>(length), &width, &height, &channels, 3));
-    if (!rgb) {
-        const char *reason = stbi_failure_reason();
-        bool memory = reason && std::strcmp(reason, "outofmem") == 0;
-        return memory ? ImageStatus::OutOfMemory : ImageStatus::Unreadable;
-    }
-    if (width != header.width || height != header.height) return ImageStatus::Unreadable;
-    try {
-        image = ImageFromSamples(rgb.get(), width, height, 3);
-    } catch (const std::bad_alloc &) {
-        return ImageStatus::OutOfMemory;
-    }
+    // Nothing past the last row's padding matters.
+    const uint64_t length = std::min<uint64_t>(file.size(), layout.pixelEnd + 3);
+    Image decoded;
+    const ImageStatus status = DecodeWithStb(file.first(static_cast<size_t>(length)), decoded);
+    if (status != ImageStatus::Ok) return status;
+    if (decoded.Width() != header.width || decoded.Height() != header.height) return ImageStatus::Unreadable;
+    image = std::move(decoded);
     return ImageStatus::Ok;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "io/ImageStatus.h"
 #include "render/Image.h"
 
 // What a BMP file's headers say, checked against the file's length.
@@ -14,11 +15,6 @@ struct BmpHeader {
     int16_t bitsPerPixel = 0;    // 1, 4, 8, 16, 24 or 32
 };
 
-enum class ImageStatus { Ok, Unreadable, OutOfMemory };
-
-// The largest picture a BMP may hold (pixels); larger ones are refused before anything is
-// allocated. A 24-bit picture this size takes 150 MB on disk.
-constexpr int64_t MaxBmpPixels = 50'000'000;
 
 // The headers of a BMP file: `start` holds its first bytes (any number), `fileSize` its length.
 // Unreadable unless every field is one a BMP may have and the pixel rows fit in the file.
@@ -27,7 +23,8 @@ ImageStatus ParseBmpHeader(std::span<const uint8_t> start, uint64_t fileSize, Bm
 // The same for a file on disk; reads the headers only, never the pixels.
 ImageStatus ReadBmpHeader(const std::string &path, BmpHeader &header);
 
-// Decodes a whole 8- or 24-bit BMP file held in memory into `image` (left as it was on failure).
+// Decodes a whole 8- or 24-bit BMP file held in memory into `image` (left as it was on failure),
+// uncompressed or run-length encoded, with its rows anywhere after the headers.
 // Other depths are Unreadable here: the caller refuses them by the header first. Pictures over
 // MaxBmpPixels are OutOfMemory.
 ImageStatus DecodeBmp(std::span<const uint8_t> file, Image &image);

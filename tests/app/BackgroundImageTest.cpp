@@ -8,6 +8,7 @@
 #include "io/BmpFile.h"
 #include "platform/headless/RecordingPlatform.h"
 #include "render/Refresh.h"
+#include "render/Resample.h"
 #include "support/ImageMagick.h"
 #include "support/RecordedMessages.h"
 #include "support/TestSupport.h"
@@ -159,11 +160,38 @@ TEST_F(BackgroundFixture, DamagedFilesAreRefusedAndTheOldBackgroundStays) {
     platform.messages.clear();
     EXPECT_EQ(Load(dir / "no-such-file.bmp"), 1);
     EXPECT_EQ(MessageTexts(platform), Texts{"Error in reading file"});
-    // Run-length 8-bit files are beyond the decoder: refused the same way.
-    platform.messages.clear();
-    EXPECT_EQ(Load(MakePicture(dir / "rle.bmp", "-seed 3 -size 41x29 plasma:fractal -type Palette -colors 100", "BMP")), 1);
-    EXPECT_EQ(MessageTexts(platform), Texts{"Error in reading file"});
+    // A photograph's signature on bytes that are no photograph.
+    for (const std::string &start : {std::string("\xFF\xD8\xFF\xE0", 4), std::string("\x89PNG\r\n\x1a\n", 8)}) {
+        platform.messages.clear();
+        WriteFileBytes(dir / "damaged.jpg", start + good.substr(0, 500));
+        EXPECT_EQ(Load(dir / "damaged.jpg"), 1);
+        EXPECT_EQ(MessageTexts(platform), Texts{"Error in reading file"});
+    }
     EXPECT_TRUE(app.drawing.BackgroundBitmap == first);
+}
+
+TEST_F(BackgroundFixture, TheFilesStudentsHaveFillTheDrawingArea) {
+    // ImageMagick's default 8-bit BMP (run-length encoded), a JPEG and a PNG photograph.
+    struct Case {
+        const char *name, *arguments, *format;
+        double tolerance;   // the JPEG's own loss; the 16-bit PNG rounded to 8 bits another way
+    };
+    for (const Case &c : {Case{"rle.bmp", "-type Palette -colors 200", "BMP", 0.0},
+                          Case{"photo.jpg", "-quality 95", "JPEG", 4.0}, Case{"photo.png", "", "PNG", 1.0}}) {
+        SCOPED_TRACE(c.name);
+        const auto path =
+            MakePicture(dir / c.name, std::string("-seed 5 -size 300x200 plasma:fractal ") + c.arguments, c.format);
+        platform.messages.clear();
+        ASSERT_EQ(Load(path), 0);
+        EXPECT_EQ(MessageTexts(platform), Texts{});
+        const Image expected = ResampleImage(ReadPictureWithImageMagick(path), 600, 400);
+        EXPECT_LE(MeanChannelDifference(app.drawing.BackgroundBitmap, expected), c.tolerance);
+    }
+    // The size cap holds for photographs too: 7100 x 7100 is over 50 million pixels.
+    const auto huge = MakePicture(dir / "huge.png", "-size 7100x7100 xc:white", "PNG");
+    platform.messages.clear();
+    EXPECT_EQ(Load(huge), 1);
+    EXPECT_EQ(MessageTexts(platform), Texts{"Not enough memory to load file"});
 }
 
 TEST_F(BackgroundFixture, AHugePictureIsRefusedForMemory) {

@@ -217,9 +217,7 @@ TEST(BmpDecode, RefusesPaletteIndicesBeyondThePalette) {
 
 TEST(BmpDecode, RefusesDepthsAndCompressionItCannotShow) {
     ScratchDir dir;
-    std::vector<BmpKind> kinds(std::begin(UnshownDepths), std::end(UnshownDepths));
-    kinds.push_back({"8-bit run-length", "-seed 3 -size 41x29 plasma:fractal -type Palette -colors 200", "BMP"});
-    for (const BmpKind &kind : kinds) {
+    for (const BmpKind &kind : UnshownDepths) {
         SCOPED_TRACE(kind.what);
         auto path = MakePicture(dir / "refused.bmp", kind.arguments, kind.format);
         Image image;
@@ -278,4 +276,43 @@ TEST(BmpHeader, RefusesWhatIsNotAFile) {
     EXPECT_EQ(ReadBmpHeader(dir.Path().string(), header), ImageStatus::Unreadable);
     WriteFileBytes(dir / "empty.bmp", "");
     EXPECT_EQ(ReadBmpHeader((dir / "empty.bmp").string(), header), ImageStatus::Unreadable);
+}
+
+namespace {
+
+// The file with `gap` bytes more between its headers (and palette) and its rows.
+std::vector<uint8_t> WithGap(std::vector<uint8_t> file, uint32_t gap) {
+    const uint32_t offset = file[10] | file[11] << 8 | file[12] << 16 | static_cast<uint32_t>(file[13]) << 24;
+    file.insert(file.begin() + offset, gap, 0xA5);
+    Put32(file, 2, static_cast<uint32_t>(file.size()));
+    Put32(file, 10, offset + gap);
+    return file;
+}
+
+}  // namespace
+
+TEST(BmpDecode, RunLengthRowsAndRowsFarFromTheHeadersGiveThePixelsImageMagickReads) {
+    ScratchDir dir;
+    // ImageMagick's own 8-bit BMP is run-length encoded.
+    const auto rle = MakePicture(dir / "rle.bmp", "-seed 3 -size 41x29 plasma:fractal -type Palette -colors 200", "BMP");
+    BmpHeader header;
+    ASSERT_EQ(ReadBmpHeader(rle.string(), header), ImageStatus::Ok);
+    ASSERT_EQ(header.bitsPerPixel, 8);
+    ASSERT_EQ(FileBytes(rle)[30], 1);   // BI_RLE8
+    Image decoded;
+    ASSERT_EQ(DecodeBmpFile(rle.string(), decoded), ImageStatus::Ok);
+    EXPECT_EQ(MeanChannelDifference(decoded, ReadPictureWithImageMagick(rle)), 0.0);
+
+    for (const char *type : {"TrueColor", "Palette -compress None"}) {
+        SCOPED_TRACE(type);
+        const auto plain = MakePicture(dir / "plain.bmp", std::string(Photo) + " -type " + type, "BMP3");
+        Image expected;
+        ASSERT_EQ(DecodeBmpFile(plain.string(), expected), ImageStatus::Ok);
+        for (uint32_t gap : {1000u, 1100u, 5000u}) {
+            SCOPED_TRACE(gap);
+            Image image;
+            ASSERT_EQ(DecodeBmp(WithGap(FileBytes(plain), gap), image), ImageStatus::Ok);
+            EXPECT_TRUE(image == expected);
+        }
+    }
 }

@@ -260,7 +260,8 @@ TEST(QtPlatform, FiltersMatchBothCases) {
     EXPECT_EQ(FileFilter(FileKind::Data).toStdString(), "Gantrywork Data (*.gwd *.GWD)");
     EXPECT_EQ(FileFilter(FileKind::Dxf).toStdString(), "DXF (*.DXF *.dxf)");
     EXPECT_EQ(FileFilter(FileKind::Jpg).toStdString(), "JPG files Data (*.jpg *.JPG)");
-    EXPECT_EQ(FileFilter(FileKind::Bmp).toStdString(), "BMP file (*.bmp *.BMP)");
+    EXPECT_EQ(FileFilter(FileKind::Bmp).toStdString(),
+              "Pictures: BMP, JPEG, PNG (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG)");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The companion under node gives the native companion's bytes for every example: reports in each
-# format, the data report (the reports' time lines aside: a run may cross a second), DXF, PNG
-# and the animation frames.
+# format, the data report (the reports' time lines aside: a run may cross a second), DXF, PNG,
+# the animation frames and pictures over a background.
 # Usage: cli-matches-native.sh WEB_BUILD SOURCE NATIVE_BUILD
 set -uo pipefail
 web=$1 source=$2 native=${3:-}
@@ -42,5 +42,28 @@ for file in "$source"/examples/*.gwd; do
     [ "$(ls "$work/na" | wc -l)" = "$(ls "$work/wa" | wc -l)" ] || { echo "FAIL: $name animate frame counts"; failures=$((failures + 1)); }
     rm -rf "$work/na" "$work/wa"
 done
+# Background pictures: what stb reads gives the same bytes; a run-length encoded BMP, which only
+# the desktop build reads (through gdk-pixbuf), is refused here as any unreadable picture is.
+if command -v convert >/dev/null; then
+    plasma=(-seed 5 -size 300x200 plasma:fractal)
+    convert "${plasma[@]}" -type Palette -colors 200 -compress none "BMP:$work/plain.bmp"
+    convert "${plasma[@]}" -quality 95 "JPEG:$work/photo.jpg"
+    convert "${plasma[@]}" "PNG:$work/photo.png"
+    convert "${plasma[@]}" -type Palette -colors 200 "BMP:$work/rle.bmp"
+    example=$source/examples/pratt-truss.gwd
+    for picture in plain.bmp photo.jpg photo.png; do
+        "$nativeCli" render --background "$work/$picture" "$example" -o "$work/n.png" &&
+            "${webCli[@]}" render --background "$work/$picture" "$example" -o "$work/w.png"
+        same "render --background $picture" "$work/n.png" "$work/w.png"
+    done
+    "$nativeCli" render --background "$work/rle.bmp" "$example" -o "$work/n.png" ||
+        { echo "FAIL: the native companion refused the run-length encoded BMP"; failures=$((failures + 1)); }
+    "${webCli[@]}" render --background "$work/rle.bmp" "$example" -o "$work/w-rle.png" 2> "$work/w.err"
+    status=$?
+    if [ "$status" != 1 ] || [ "$(cat "$work/w.err")" != "gantrywork-cli: $work/rle.bmp: Error in reading file" ] ||
+        [ -e "$work/w-rle.png" ]; then
+        echo "FAIL: run-length encoded BMP under node: status $status, $(cat "$work/w.err")"; failures=$((failures + 1))
+    fi
+fi
 [ "$failures" = 0 ] && echo "PASS: the companion under node matches the native one" && exit 0
 exit 1

@@ -28,7 +28,7 @@ QString FileFilter(FileKind kind) {
     case FileKind::Data: return QStringLiteral("Gantrywork Data (*.gwd *.GWD)");
     case FileKind::Dxf: return QStringLiteral("DXF (*.DXF *.dxf)");
     case FileKind::Jpg: return QStringLiteral("JPG files Data (*.jpg *.JPG)");
-    case FileKind::Bmp: return QStringLiteral("BMP file (*.bmp *.BMP)");
+    case FileKind::Bmp: return QStringLiteral("Pictures: BMP, JPEG, PNG (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG)");
     case FileKind::Rules: return QStringLiteral("Assignment Rules (*.toml *.TOML)");
     case FileKind::Csv: return QStringLiteral("CSV (*.csv *.CSV)");
     }
