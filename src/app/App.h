@@ -10,6 +10,7 @@
 #include "app/FileState.h"
 #include "app/MemberTableWindow.h"
 #include "app/MenuState.h"
+#include "app/RecentFiles.h"
 #include "app/ReportWindows.h"
 #include "app/UndoHistory.h"
 #include "io/AtomicFile.h"
@@ -40,6 +41,7 @@ struct App {
     // no command and no tick (Qt timers and input also arrive inside message boxes and waits).
     int16_t busy = 0;
 
+    RecentFiles recent;   // File, Open Recent
     int16_t zoom = 1;   // the window's whole-pixel scale (app/Zoom.h); the surface keeps its pixels
 };
 

@@ -102,14 +102,17 @@ constexpr int16_t CmdCalculateMaximum = 320;
 constexpr int16_t CmdIncludeMemberWeight = 221;
 constexpr int16_t CmdRemoveVector = 165;
 
-// The desktop's conventions: Display, Zoom (the window's whole-pixel scale) and File, New of
-// the drawing size in force
+// The desktop's conventions: Display, Zoom (the window's whole-pixel scale), File, New of the
+// drawing size in force, File, Open Recent
 constexpr int16_t CmdZoom100 = 4101;
 constexpr int16_t CmdZoom200 = 4102;
 constexpr int16_t CmdZoom300 = 4103;
 constexpr int16_t CmdZoomIn = 4104;
 constexpr int16_t CmdZoomOut = 4105;
 constexpr int16_t CmdNewSameSize = 4106;
+// File, Open Recent: Clear Recent and the files, most recent first
+constexpr int16_t CmdClearRecent = 4110;
+constexpr int16_t CmdRecentFile1 = 4111;   // to 4118
 
 // Analysis
 constexpr int16_t CmdAnalyze = 122;

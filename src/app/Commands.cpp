@@ -13,6 +13,7 @@
 #include "app/MemberTableWindow.h"
 #include "app/MouseEdits.h"
 #include "app/Redraw.h"
+#include "app/RecentFiles.h"
 #include "app/ReportWindows.h"
 #include "app/SavePrompt.h"
 #include "app/TemplateCommand.h"
@@ -230,10 +231,7 @@ bool RunFileCommand(App &app, int16_t id) {
     case CmdOpen:
         if (!AskToSaveChanges(app)) return true;
         OpenStructureFile(app);
-        app.model.settings.ResultsValid = 0;
-        app.model.settings.DisplacementsValid = 0;
-        app.platform.SetCursor(CursorKind::Normal);
-        FullRedraw(app);
+        FinishOpen(app);
         return true;
     case CmdSave:
         SaveStructureFile(app);
@@ -322,6 +320,7 @@ void PerformCommand(App &app, int16_t id) {
     if (id == CmdNewSameSize) return NewStructure(app, SizeInForce(app.model.settings));
     if (RunFileCommand(app, id)) return;
     if (RunZoomCommand(app, id)) return;
+    if (RunRecentCommand(app, id)) return;
     RunDisplayCommand(app, id);
 }
 
@@ -340,6 +339,14 @@ void RunCommand(App &app, int16_t id) {
     ShowModeMarks(app);
     // A command that changed what the file stores is a step; New and Open start a history.
     RecordStructureChange(app, StepKind::Command, id);
+}
+
+void OpenDroppedFile(App &app, const std::string &path) {
+    if (app.busy != 0 || !IsStructureFileName(path)) return;
+    BusyScope busy(app);
+    CancelPendingMember(app);
+    OpenFileAsOpenWould(app, path);
+    ShowModeMarks(app);
 }
 
 void MarkResultsAvailable(App &app) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/MenuTable.h"
 
@@ -9,6 +10,10 @@ struct App;
 
 // Performs the command of the id; ids without an entry do nothing.
 void RunCommand(App &app, int16_t id);
+
+// A file dropped on the window: a data file opens as File, Open would, with the save prompt
+// first; anything else, or a drop while the program is busy, does nothing.
+void OpenDroppedFile(App &app, const std::string &path);
 
 // Sets ResultsValid and resets item 230 of the attached bar to "View Results", enabled, unchecked.
 void MarkResultsAvailable(App &app);

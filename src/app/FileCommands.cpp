@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "app/UndoHistory.h"
 #include "app/Redraw.h"
+#include "app/RecentFiles.h"
+#include "app/SavePrompt.h"
 #include "io/DxfExport.h"
 #include "io/FileExtension.h"
 #include "io/PrintableName.h"
@@ -62,7 +64,21 @@ int16_t OpenStructureFileAt(App &app, const std::string &path) {
     app.file.HasFileName = 1;
     ShowFileTitle(app);
     StartHistory(app);
+    NoteRecentFile(app, path);
     return 0;
+}
+
+void FinishOpen(App &app) {
+    app.model.settings.ResultsValid = 0;
+    app.model.settings.DisplacementsValid = 0;
+    app.platform.SetCursor(CursorKind::Normal);
+    FullRedraw(app);
+}
+
+void OpenFileAsOpenWould(App &app, const std::string &path) {
+    if (!AskToSaveChanges(app)) return;
+    OpenStructureFileAt(app, path);
+    FinishOpen(app);
 }
 
 void OpenStartupFile(App &app, const std::string &path) {
@@ -77,6 +93,7 @@ int16_t SaveStructureFile(App &app) {
         ShowWriteError(app);
         return 1;
     }
+    NoteRecentFile(app, app.file.CurrentFilePath);
     return 0;
 }
 
@@ -90,6 +107,7 @@ int16_t SaveStructureFileAs(App &app) {
     app.file.CurrentFilePath = *path;
     app.file.HasFileName = 1;
     ShowFileTitle(app);
+    NoteRecentFile(app, *path);
     return 0;
 }
 

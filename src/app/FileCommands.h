@@ -13,6 +13,10 @@ struct App;
 int16_t OpenStructureFile(App &app);
 // Open without its dialog: reads the named file, or says why not and keeps the structure.
 int16_t OpenStructureFileAt(App &app, const std::string &path);
+// After File, Open's read, whether it read or not: the results go and the drawing is redrawn.
+void FinishOpen(App &app);
+// Open Recent and a dropped file: the save prompt, then the file read as File, Open reads it.
+void OpenFileAsOpenWould(App &app, const std::string &path);
 // The file named on the program's command line (the desktop's Open With), read after the
 // start-up steps as File, Open reads it, then drawn.
 void OpenStartupFile(App &app, const std::string &path);

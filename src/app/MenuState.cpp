@@ -4,7 +4,7 @@
 MenuState::MenuState() {
     for (Language language : {Language::English, Language::Spanish})
         for (const MenuNode *item : MenuItems(MenuBar(language)))
-            bars[static_cast<size_t>(language)].items[item->id] = {item->checked, !item->greyed, item->caption};
+            bars[static_cast<size_t>(language)].items[item->id] = {item->checked, !item->greyed, item->caption, !item->hidden};
 }
 
 namespace {

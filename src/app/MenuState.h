@@ -12,6 +12,7 @@ struct MenuItemState {
     bool checked = false;
     bool enabled = true;
     std::string caption;
+    bool visible = true;
 };
 
 // The items of one bar, starting as its resource defines them.

@@ -6,7 +6,7 @@
 namespace {
 
 enum class RowKind { Popup, End, Item, Separator };
-enum : uint8_t { Plain = 0, Checked = 1, Greyed = 2 };
+enum : uint8_t { Plain = 0, Checked = 1, Greyed = 2, Hidden = 4 };
 
 // A row in resource order. A null caption means the row is missing from that bar; a separator
 // present on a bar has an empty caption there.
@@ -44,6 +44,18 @@ constexpr Row MenuRows[] = {
         End(),
         Separator(),
         Item(1002, "&Open...", "&Abierto...", Plain),
+        Popup("Open &Recent", "Abrir &Reciente"),
+            Item(4111, "", "", Hidden),
+            Item(4112, "", "", Hidden),
+            Item(4113, "", "", Hidden),
+            Item(4114, "", "", Hidden),
+            Item(4115, "", "", Hidden),
+            Item(4116, "", "", Hidden),
+            Item(4117, "", "", Hidden),
+            Item(4118, "", "", Hidden),
+            Separator(),
+            Item(4110, "&Clear Recent", "&Borrar Recientes", Greyed),
+        End(),
         Separator(),
         Item(1003, "&Save", "&Salvar", Plain),
         Item(1004, "Save &As...", "Salvarlo &Como...", Plain),
@@ -230,6 +242,7 @@ size_t ReadRows(std::span<const Row> rows, size_t at, Language language, MenuNod
         node.id = row.id;
         node.checked = row.state & Checked;
         node.greyed = row.state & Greyed;
+        node.hidden = row.state & Hidden;
         node.group = row.group;
         if (row.kind == RowKind::Popup) {
             node.kind = MenuNode::Kind::Popup;

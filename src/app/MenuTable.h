@@ -18,6 +18,7 @@ struct MenuNode {
     std::string caption;       // UTF-8, with '&' before the mnemonic
     bool checked = false;      // initial state of the resource
     bool greyed = false;
+    bool hidden = false;       // shown once the program gives it a caption (the recent files)
     MarkGroup group = MarkGroup::None;
     std::vector<std::string> shortcuts;   // "Ctrl+Z", "Ctrl+Shift+Z", "F5": the first is shown
     std::vector<MenuNode> children;

@@ -53,7 +53,7 @@ TEST(MenuTable, PopupsHoldTheirItemsSubmenusAndSeparators) {
         const char *outline;
     };
     const Case cases[] = {
-        {Language::English, "&File", "[&New: 4106 - 117 118 156 157] - 1002 - 1003 1004 - 1005 1006 - 176 - 102 316 - 1007"},
+        {Language::English, "&File", "[&New: 4106 - 117 118 156 157] - 1002 [Open &Recent: 4111 4112 4113 4114 4115 4116 4117 4118 - 4110] - 1003 1004 - 1005 1006 - 176 - 102 316 - 1007"},
         {Language::English, "&Display",
          "4001 113 - 290 - 213 143 - [&Background Image: 313 314 315] - "
          "[&Animation Speed: 186 187 188 189 190 191] - 222 - [&Language: 331 332] - 333 - [&Zoom: 4101 4102 4103 - 4104 4105]"},
@@ -123,7 +123,8 @@ TEST(MenuTable, CaptionsKeepMnemonicsSpacesAndInchMarks) {
 
 TEST(MenuTable, InitialChecksAndGreying) {
     const std::set<int16_t> checked = {213, 143, 188, 331, 166, 260, 225, 167, 320, 221, 282, 220, 4101, 4202};
-    const std::set<int16_t> greyed = {304, 230, 1020, 1021, 4105, 4200, 4201};   // Undo, Redo until a step; Zoom Out at 100 %
+    // Undo and Redo until a step, Zoom Out at 100 %, Clear Recent with no file, the member views until results
+    const std::set<int16_t> greyed = {304, 230, 1020, 1021, 4105, 4110, 4200, 4201};
     for (Language language : {Language::English, Language::Spanish}) {
         std::set<int16_t> foundChecked, foundGreyed;
         for (const MenuNode *item : MenuItems(MenuBar(language))) {
@@ -133,9 +134,9 @@ TEST(MenuTable, InitialChecksAndGreying) {
         EXPECT_EQ(foundChecked, checked);
         EXPECT_EQ(foundGreyed, greyed);
     }
-    // 105 rows in all: Spanish lacks the vertical roller.
-    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 105u);
-    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 104u);
+    // 114 rows in all: Spanish lacks the vertical roller.
+    EXPECT_EQ(MenuItems(MenuBar(Language::English)).size(), 114u);
+    EXPECT_EQ(MenuItems(MenuBar(Language::Spanish)).size(), 113u);
 }
 
 TEST(MenuState, MarksActOnTheAttachedBarOnly) {

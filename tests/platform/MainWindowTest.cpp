@@ -67,7 +67,8 @@ TEST(MainWindow, MenusAreBuiltFromTheTable) {
     // Spot checks of what the user reads, independent of the table.
     const auto &english = f.window->Menus().TopMenus(Language::English);
     EXPECT_EQ(Describe(english[0]),
-              "&New{&Same Size\tCtrl+N|-|&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...\tCtrl+O|-|&Save\tCtrl+S|"
+              "&New{&Same Size\tCtrl+N|-|&15\"x10\"|&30\"x20\"|35 cm x &25 cm|70 cm x &50 cm}|-|&Open...\tCtrl+O|"
+              "Open &Recent{-|&Clear Recent}|-|&Save\tCtrl+S|"
               "Save &As...\tCtrl+Shift+S|-|&Print Model\tCtrl+P|Print Full-Size &Template...|-|&Copy to Clipboard |-|"
               "Export as &DXF... |Export as &JPG...|-|&Exit - Gantrywork\tCtrl+Q");
     EXPECT_EQ(Describe(english[1]), "&Undo\tCtrl+Z|&Redo\tCtrl+Shift+Z");

@@ -22,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=xcb "$program" >"$shots/program.log" 2>&1 &
+XDG_RUNTIME_DIR=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb "$program" >"$shots/program.log" 2>&1 &
 program_pid=$!
 window=$(wait_for_window '^Gantrywork v1\.77 - Untitled$') || { echo "the window did not appear"; cat "$shots/program.log"; exit 1; }
 sleep 0.5

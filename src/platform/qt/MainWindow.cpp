@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QKeySequence>
 #include <QIcon>
 #include <QLayout>
@@ -15,6 +19,7 @@
 
 #include "app/App.h"
 #include "app/Commands.h"
+#include "app/RecentFiles.h"
 #include "app/SavePrompt.h"
 #include "app/StatusLine.h"
 #include "app/TimerTick.h"
@@ -41,6 +46,7 @@ MainWindow::MainWindow(App &app) : app_(app) {
     column->addWidget(status_);
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
     menus_ = std::make_unique<MenuBars>(
         this, [this](int16_t id) { RunMenuCommand(id); },
         [this] {
@@ -122,6 +128,10 @@ void MainWindow::SyncFromCore() {
     if (liveResults_ != app_.model.settings.LiveResults) {
         liveResults_ = app_.model.settings.LiveResults;
         emit LiveResultsChanged(liveResults_ == 1);
+    }
+    if (recentRevision_ != app_.recent.revision) {
+        recentRevision_ = app_.recent.revision;
+        emit RecentFilesChanged();
     }
     menus_->Attach(menuBar(), app_.menus.attached);
     status_->Show(StatusLine(app_));
@@ -272,4 +282,36 @@ void MainWindow::changeEvent(QEvent *event) {
         QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
                                   Qt::QueuedConnection);
     QMainWindow::changeEvent(event);
+}
+
+std::string MainWindow::DroppedFile(const QMimeData *data) const {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return {};
+    std::string path = QFile::encodeName(url.toLocalFile()).toStdString();
+    return IsStructureFileName(path) ? path : std::string();
+}
+
+// Only a data file is taken, and only while the window would take a command.
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+    if (app_.busy == 0 && QApplication::activeModalWidget() == nullptr && !DroppedFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event) {
+    if (app_.busy == 0 && !DroppedFile(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event) {
+    const std::string path = DroppedFile(event->mimeData());
+    if (path.empty() || app_.busy != 0) return;
+    event->acceptProposedAction();
+    // After the drop has ended, so the source is not kept waiting by the save prompt.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            OpenDroppedFile(app_, path);
+            SyncFromCore();
+        },
+        Qt::QueuedConnection);
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "app/EditorDialogs.h"
 #include "app/ReportWindows.h"
@@ -18,6 +19,7 @@ class EditorDialogWindow;
 class MemberTableSync;
 class ReportWindowWidget;
 class StatusLineWidget;
+class QMimeData;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
 signals:
     void ZoomChanged(int factor);   // the user's new zoom, for the settings that outlive the session
     void LiveResultsChanged(bool on);   // Live Results turned on or off, for the same settings
+    void RecentFilesChanged();      // the core's list of recent files changed
 
 public:
 
@@ -56,9 +59,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void BindShortcuts();
+    // The local data file a drag carries, or an empty string when it carries anything else.
+    std::string DroppedFile(const QMimeData *data) const;
     void SyncDialog(EditorDialogKind kind, bool open);
     void AnswerDialog(EditorDialogKind kind, bool ok, const std::string &text);
     void SyncReportWindow(ReportKind kind);
@@ -71,6 +79,7 @@ private:
     std::unique_ptr<MenuBars> menus_;
     QTimer timer_;
     uint32_t menuRevision_ = ~0u;
+    uint32_t recentRevision_ = 0;
     uint32_t dialogRevision_ = ~0u;
     std::array<EditorDialogWindow *, 3> dialogs_{};
     uint32_t reportRevision_ = ~0u;

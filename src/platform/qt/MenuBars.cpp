@@ -61,6 +61,7 @@ void MenuBars::Apply(const MenuState &state) {
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
             action->setEnabled(item.enabled);
+            action->setVisible(item.visible);
             const MenuNode *node = FindMenuItem(MenuBar(language), id);
             QString caption = node != nullptr ? ShownCaption(item.caption, *node) : QString::fromStdString(item.caption);
             if (action->text() != caption) action->setText(caption);

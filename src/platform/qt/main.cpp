@@ -3,20 +3,22 @@
 #include <QFile>
 #include <QIcon>
 #include <QScreen>
-#include <QSettings>
 #include <QTextStream>
 #include <clocale>
 #include <memory>
+#include <optional>
 
 #include "app/App.h"
 #include "app/FileCommands.h"
 #include "app/LiveResults.h"
+#include "app/RecentFiles.h"
 #include "app/Startup.h"
 #include "app/Zoom.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/UserSettings.h"
 
 namespace {
 
@@ -53,24 +55,24 @@ int main(int argc, char **argv) {
     window.move(0, 0);
     window.show();
     StartProgram(*app);
-    // The zoom outlives the session; a first start (or a damaged value) picks it from the screen.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Gantrywork"),
-                       QStringLiteral("Gantrywork"));
-    bool remembered = false;
-    int zoom = settings.value(QStringLiteral("display/zoom")).toInt(&remembered);
-    if (!remembered) {
+    // The zoom and the recent files outlive the session; a first start (or a damaged value)
+    // picks the zoom from the screen.
+    UserSettings settings(UserSettings::DefaultPath());
+    std::optional<int> zoom = settings.Zoom();
+    if (!zoom) {
         const QScreen *screen = window.screen();
         const QRect area = screen->availableGeometry();
         const QSize size = window.frameGeometry().size();
         zoom = FirstStartZoom(area.width(), area.height(), screen->devicePixelRatio(), size.width(), size.height());
     }
-    SetZoom(*app, static_cast<int16_t>(zoom));
-    QObject::connect(&window, &MainWindow::ZoomChanged,
-                     [&settings](int factor) { settings.setValue(QStringLiteral("display/zoom"), factor); });
+    SetZoom(*app, static_cast<int16_t>(*zoom));
+    SetRecentFiles(*app, settings.RecentFiles());
+    QObject::connect(&window, &MainWindow::ZoomChanged, [&settings](int factor) { settings.SetZoom(factor); });
+    QObject::connect(&window, &MainWindow::RecentFilesChanged,
+                     [&settings, &app] { settings.SetRecentFiles(app->recent.paths); });
     // Live Results too: off at the first start, then as the user left them.
-    if (settings.value(QStringLiteral("analysis/liveResults"), false).toBool()) SetLiveResults(*app, 1);
-    QObject::connect(&window, &MainWindow::LiveResultsChanged,
-                     [&settings](bool on) { settings.setValue(QStringLiteral("analysis/liveResults"), on); });
+    if (settings.LiveResults()) SetLiveResults(*app, 1);
+    QObject::connect(&window, &MainWindow::LiveResultsChanged, [&settings](bool on) { settings.SetLiveResults(on); });
     if (!line.file.isEmpty()) OpenStartupFile(*app, QFile::encodeName(line.file).toStdString());
     window.SyncFromCore();
     window.StartTimer();

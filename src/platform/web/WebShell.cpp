@@ -57,7 +57,8 @@ nlohmann::json MenuJson(const MenuNode &node) {
 nlohmann::json BarStateJson(const MenuBarState &bar) {
     nlohmann::json items = nlohmann::json::object();
     for (const auto &[id, item] : bar.items)
-        items[std::to_string(id)] = {{"checked", item.checked}, {"enabled", item.enabled}, {"caption", item.caption}};
+        items[std::to_string(id)] = {{"checked", item.checked}, {"enabled", item.enabled}, {"caption", item.caption},
+                                         {"visible", item.visible}};
     return items;
 }
 
