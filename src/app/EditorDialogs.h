@@ -1,9 +1,12 @@
-// The three modeless editor dialogs: the default magnitude in pounds and in newtons, and the
-// member properties. The core holds what they show; the platform shows them while open.
+// The modeless editor dialogs: the default magnitude in pounds and in newtons, the
+// member properties and the joint properties. The core holds what they show; the platform
+// shows them while open.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "app/JointProperties.h"
 
 struct App;
 
@@ -33,6 +36,8 @@ struct EditorDialogs {
     LoadMagnitudeDialog english;
     LoadMagnitudeDialog si;
     MemberPropertiesDialog members;
+    JointPropertiesDialog joints;   // app/JointProperties.h
+    bool jointsShown = true;        // false where the desktop has no Joint Properties window yet
     uint32_t revision = 0;     // grows when a dialog opens or closes or its texts change
 };
 

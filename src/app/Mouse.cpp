@@ -7,6 +7,7 @@
 #include "app/EditorDialogs.h"
 #include "app/AppEditorHost.h"
 #include "app/HitTests.h"
+#include "app/JointProperties.h"
 #include "app/LiveResults.h"
 #include "app/MouseEdits.h"
 #include "app/Redraw.h"
@@ -313,6 +314,11 @@ void OnLeftButtonUp(App &app, Point release) {
 }
 
 void OnRightButtonDown(App &app, Point click) {
+    // A joint first: its 7-pixel square covers the member ends that meet there.
+    if (const int16_t j = FindJointAt(app.model, click); j != 0 && app.dialogs.jointsShown) {
+        if (!app.dialogs.joints.open && !GestureInProgress(app.model.settings)) OpenJointPropertiesDialog(app, j);
+        return;
+    }
     const int16_t m = FindMemberAt(app.model, click);
     if (m == 0 || app.dialogs.members.open) return;
     HighlightMember(app.drawing, app.model, m);

@@ -17,7 +17,7 @@ struct StepName {
     const char *spanish;
 };
 
-constexpr std::array<StepName, 15> StepNames{{
+constexpr std::array<StepName, 16> StepNames{{
     {"Edit", "Edición"},
     {"Add Member", "Añadir Miembro"},
     {"Add Joint", "Añadir Juntura"},
@@ -33,6 +33,7 @@ constexpr std::array<StepName, 15> StepNames{{
     {"Member Properties", "Propiedades del Miembro"},
     {"Trim to the Limits", "Recorte a los Límites"},
     {"Command", "Comando"},
+    {"Joint Properties", "Propiedades de la Juntura"},
 }};
 
 // A menu caption without its mnemonic mark and trailing dots or spaces.

@@ -12,7 +12,7 @@ struct App;
 // What a step did, for the Undo and Redo captions of both bars.
 enum class StepKind : uint8_t {
     Edit, AddMember, AddJoint, MoveJoint, MoveStructure, MergeJoints, DeleteMember, DeleteJoint,
-    Support, Load, Material, Fixity, MemberProperties, Trim, Command,
+    Support, Load, Material, Fixity, MemberProperties, Trim, Command, JointProperties,
 };
 
 struct UndoStepName {

@@ -7,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/Commands.h"
 #include "app/EditorDialogs.h"
+#include "app/JointProperties.h"
 #include "app/TimerTick.h"
 #include "model/MemberGeometry.h"
 
@@ -117,6 +118,13 @@ TEST_P(RandomEditing, KeepsTheModelSound) {
             if (app.dialogs.members.open) {
                 if (uniform(0, 1) == 0) MemberPropertiesDialogOk(app, std::to_string(uniform(-5, 30)));
                 else MemberPropertiesDialogCancel(app);
+            }
+            if (app.dialogs.joints.open) {
+                JointPropertiesAnswer answer{std::to_string(uniform(-2, 17)), std::to_string(uniform(-2, 12)),
+                                             std::to_string(uniform(-50, 50)), std::to_string(uniform(-50, 50)),
+                                             static_cast<size_t>(uniform(0, 4))};
+                if (uniform(0, 1) == 0) JointPropertiesDialogOk(app, answer);
+                else JointPropertiesDialogCancel(app);
             }
         } else {
             OnArrowKey(app, static_cast<ArrowKey>(uniform(0, 3)));

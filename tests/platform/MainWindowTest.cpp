@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include "app/MenuTable.h"
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
+#include "platform/qt/JointPropertiesWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StatusLineWidget.h"
 #include "app/StatusLine.h"
@@ -382,4 +384,35 @@ TEST(MainWindow, LiveResultsShowAtOnceOnBothBarsAndAreTold) {
     EXPECT_FALSE(f.window->Menus().Action(Language::English, CmdLiveResults)->isChecked());
     EXPECT_EQ(f.platform.window, plain);
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// A right click on a joint opens Joint Properties; OK with the numbers typed moves the joint
+// there, a bad number beeps and keeps the dialog; its font grows with the zoom.
+TEST(MainWindow, JointPropertiesMovesTheJointWhereItsNumbersSay) {
+    WindowFixture f;
+    CanvasWidget *canvas = f.window->Canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(101, 203));   // a joint at (97, 200)
+    f.window->RunMenuCommand(CmdZoom200);
+    QTest::mouseClick(canvas, Qt::RightButton, Qt::NoModifier, QPoint(2 * 97 + 1, 2 * 200 + 1));
+    JointPropertiesWindow *dialog = f.window->JointDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Joint Properties"));
+    EXPECT_EQ(dialog->Number()->text(), QStringLiteral("Joint 1"));
+    EXPECT_EQ(dialog->FieldX()->text(), QStringLiteral("1.750"));
+    EXPECT_EQ(dialog->FieldY()->text(), QStringLiteral("5.250"));
+    EXPECT_EQ(dialog->font().pointSize(), 20);
+    dialog->FieldX()->setText(QStringLiteral("ten"));
+    const int beeps = f.platform.beeps;
+    dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    EXPECT_EQ(f.platform.beeps, beeps + 1);
+    ASSERT_EQ(f.window->JointDialog(), dialog);
+    dialog->FieldX()->setText(QStringLiteral("10"));
+    dialog->FieldY()->setText(QStringLiteral("2.5"));
+    dialog->Support()->setCurrentIndex(1);   // Hinge
+    dialog->findChild<QPushButton *>(QStringLiteral("ok"))->click();
+    EXPECT_EQ(f.window->JointDialog(), nullptr);
+    EXPECT_EQ(f.app->model.JointTable[1].x, 427);
+    EXPECT_EQ(f.app->model.JointTable[1].y, 310);
+    EXPECT_EQ(f.app->model.JointTable[1].support, SupportHinge);
+    EXPECT_TRUE(f.window->isWindowModified());
 }

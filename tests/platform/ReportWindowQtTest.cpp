@@ -25,6 +25,7 @@
 
 #include "QtTestSupport.h"
 #include "app/CommandIds.h"
+#include "platform/qt/EditorDialogWindows.h"
 #include "app/Commands.h"
 #include "app/Redraw.h"
 #include "io/PrintJob.h"
@@ -503,4 +504,25 @@ TEST(PdfPrinting, SheetsOfTheTwoPapersAndOfAPrinterWithMargins) {
     EXPECT_EQ(sheet.width, 1100);
     EXPECT_EQ(sheet.height, 850);
     EXPECT_EQ(sheet.printable, (Rect{25, 25, 1075, 825}));
+}
+
+// With the zoom the report's text and the editor dialogs grow, and shrink back.
+TEST(ReportWindowQt, ReportWindowsAndDialogsScaleTheirFontsWithTheZoom) {
+    WindowFixture f;
+    f.window->RunMenuCommand(304);
+    f.window->RunMenuCommand(CmdSetDefaultMagnitude);
+    ReportWindowWidget *report = f.window->Report(ReportKind::Data);
+    EditorDialogWindow *dialog = f.window->Dialog(EditorDialogKind::LoadEnglish);
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    const QSize dialogSize = dialog->size(), reportSize = report->size();
+    EXPECT_EQ(dialog->font().pointSize(), 10);
+    f.window->RunMenuCommand(CmdZoom300);
+    EXPECT_EQ(report->Edit()->font().pointSize(), 27);
+    EXPECT_EQ(dialog->font().pointSize(), 30);
+    EXPECT_GE(dialog->width(), 5 * dialogSize.width() / 2);
+    EXPECT_GE(report->height(), 5 * reportSize.height() / 2);
+    f.window->RunMenuCommand(CmdZoom100);
+    EXPECT_EQ(report->Edit()->font().pointSize(), 9);
+    EXPECT_EQ(dialog->size(), dialogSize);
 }

@@ -1,12 +1,12 @@
 # Sourced by the window's script tests: an X server of the script's own, on the first free
-# display of the range FIRST..LAST (each script has its own range, and CTest runs these scripts
-# one at a time), and a generous wait for the program's window.
+# display of the range FIRST..LAST, 1024 x 768 unless a SIZE follows (each script has its own
+# range, and CTest runs these scripts one at a time), and a generous wait for the program's window.
 start_xvfb() {
-    local first=$1 last=$2 n
+    local first=$1 last=$2 screen=${3:-1024x768} n
     DISPLAY=""
     for n in $(seq "$first" "$last"); do
         [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-        Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb :$n -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
         xvfb=$!
         for _ in $(seq 100); do
             if DISPLAY=:$n xdotool getdisplaygeometry >/dev/null 2>&1; then

@@ -16,6 +16,8 @@ namespace {
 constexpr double UnitX = 1.75;
 constexpr double UnitY = 1.75;
 
+constexpr int PointSize = 10;   // at 100 %; the font grows with the main window's zoom
+
 // Room a label or button needs beyond its text, in pixels.
 constexpr int TextPadding = 8;
 
@@ -25,7 +27,7 @@ EditorDialogWindow::EditorDialogWindow(QWidget *owner, EditorDialogKind kind,
                                        std::function<void(bool, const std::string &)> answer)
     : QDialog(owner), kind_(kind), answer_(std::move(answer)) {
     setModal(false);
-    QFont font(QStringLiteral("Times New Roman"), 10);
+    QFont font(QStringLiteral("Times New Roman"), PointSize);
     font.setStyleHint(QFont::Serif);
     setFont(font);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -95,8 +97,8 @@ void EditorDialogWindow::Place(QWidget *widget, QRect units) { placed_.push_back
 // units grow until every label and button holds its whole text, so the layout keeps its shape.
 void EditorDialogWindow::LayOut() {
     const QFontMetrics metrics(font());
-    double unitX = UnitX;
-    double unitY = UnitY;
+    double unitX = UnitX * zoom_;
+    double unitY = UnitY * zoom_;
     for (const auto &[widget, units] : placed_) {
         QString text;
         if (auto *label = qobject_cast<QLabel *>(widget)) text = label->text();
@@ -115,6 +117,15 @@ void EditorDialogWindow::LayOut() {
     };
     for (const auto &[widget, units] : placed_) widget->setGeometry(pixels(units));
     setFixedSize(pixels(QRect(QPoint(0, 0), size_)).size());
+}
+
+void EditorDialogWindow::SetZoom(int zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    QFont shown = font();
+    shown.setPointSize(PointSize * zoom_);
+    setFont(shown);
+    LayOut();
 }
 
 void EditorDialogWindow::Fill(const EditorDialogs &dialogs) {

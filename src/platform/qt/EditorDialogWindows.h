@@ -20,6 +20,8 @@ public:
 
     // Fills the fields from the core when the dialog opens.
     void Fill(const EditorDialogs &dialogs);
+    // The font and the layout grow with the main window's zoom.
+    void SetZoom(int zoom);
     EditorDialogKind Kind() const { return kind_; }
     QLineEdit *Field() const { return field_; }
     QLabel *Label(int id) const;
@@ -38,6 +40,7 @@ private:
     void LayOut();
 
     EditorDialogKind kind_;
+    int zoom_ = 1;
     QSize size_;
     std::vector<std::pair<QWidget *, QRect>> placed_;
     std::function<void(bool, const std::string &)> answer_;

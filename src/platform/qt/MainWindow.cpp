@@ -26,6 +26,7 @@
 #include "platform/qt/CanvasWidget.h"
 #include "platform/qt/EditorDialogWindows.h"
 #include "platform/qt/MemberTableWidget.h"
+#include "platform/qt/JointPropertiesWindow.h"
 #include "platform/qt/ProgramIcon.h"
 #include "platform/qt/ReportWindowWidgets.h"
 #include "platform/qt/StatusLineWidget.h"
@@ -91,7 +92,7 @@ void MainWindow::BindShortcuts() {
 void MainWindow::RunShortcut(int16_t id) {
     const EditorDialogs &dialogs = app_.dialogs;
     if (app_.busy != 0 || QApplication::activeModalWidget() != nullptr || dialogs.english.open || dialogs.si.open ||
-        dialogs.members.open)
+        dialogs.members.open || dialogs.joints.open)
         return;
     if (FindMenuItem(MenuBar(app_.menus.attached), id) == nullptr) return;
     ApplyMenuGreying(app_);
@@ -121,6 +122,12 @@ void MainWindow::SyncFromCore() {
     if (canvas_->Zoom() != app_.zoom) {
         canvas_->SetZoom(app_.zoom);   // the fixed-size layout grows the window with it
         status_->SetZoom(canvas_->Zoom());
+        // Open dialogs and report windows take the new size of text at once.
+        for (EditorDialogWindow *dialog : dialogs_)
+            if (dialog != nullptr) dialog->SetZoom(canvas_->Zoom());
+        if (jointDialog_ != nullptr) jointDialog_->SetZoom(canvas_->Zoom());
+        for (ReportWindowWidget *report : reports_)
+            if (report != nullptr) report->SetZoom(canvas_->Zoom());
         centralWidget()->layout()->activate();   // the status line goes under the grown drawing now
         layout()->activate();
         emit ZoomChanged(canvas_->Zoom());
@@ -144,6 +151,7 @@ void MainWindow::SyncFromCore() {
         SyncDialog(EditorDialogKind::LoadEnglish, app_.dialogs.english.open);
         SyncDialog(EditorDialogKind::LoadSi, app_.dialogs.si.open);
         SyncDialog(EditorDialogKind::MemberProperties, app_.dialogs.members.open);
+        SyncJointDialog();
     }
     if (reportRevision_ != app_.reports.revision) {
         reportRevision_ = app_.reports.revision;
@@ -164,6 +172,7 @@ void MainWindow::SyncReportWindow(ReportKind kind) {
             this, kind, [this, kind] { return ActivateReport(kind); },
             [this, kind](int16_t id) { RunReportCommand(kind, id); });
         window->ShowText(state.text);
+        window->SetZoom(canvas_->Zoom());
         window->FitWidestLine();
         window->ShowCaption(ReportWindowCaption(app_, kind));
         window->show();
@@ -199,15 +208,41 @@ void MainWindow::SyncDialog(EditorDialogKind kind, bool open) {
         dialog = new EditorDialogWindow(this, kind, [this, kind](bool ok, const std::string &text) {
             AnswerDialog(kind, ok, text);
         });
+        dialog->SetZoom(canvas_->Zoom());
         dialog->Fill(app_.dialogs);
         dialog->show();
         dialog->activateWindow();
     } else if (!open && dialog != nullptr) {
-        dialog->hide();
-        dialog->deleteLater();
+        DialogClosed(dialog);
         dialog = nullptr;
-        activateWindow();
-        canvas_->setFocus();
+    }
+}
+
+void MainWindow::DialogClosed(QDialog *dialog) {
+    dialog->hide();
+    dialog->deleteLater();
+    activateWindow();
+    canvas_->setFocus();
+}
+
+void MainWindow::SyncJointDialog() {
+    const bool open = app_.dialogs.joints.open;
+    if (open && jointDialog_ == nullptr) {
+        jointDialog_ = new JointPropertiesWindow(this, app_.dialogs.joints, canvas_->Zoom(),
+                                                 [this](bool ok, const JointPropertiesAnswer &answer) {
+                                                     if (app_.busy != 0) return;
+                                                     {
+                                                         BusyScope busy(app_);
+                                                         if (ok) JointPropertiesDialogOk(app_, answer);
+                                                         else JointPropertiesDialogCancel(app_);
+                                                     }
+                                                     SyncFromCore();
+                                                 });
+        jointDialog_->show();
+        jointDialog_->activateWindow();
+    } else if (!open && jointDialog_ != nullptr) {
+        DialogClosed(jointDialog_);
+        jointDialog_ = nullptr;
     }
 }
 
@@ -249,6 +284,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         dialog = nullptr;
     }
     memberTable_->Close();
+    delete jointDialog_;
+    jointDialog_ = nullptr;
     // The report windows go with the main window.
     for (ReportWindowWidget *&report : reports_) {
         if (report != nullptr) report->CloseFromCore();

@@ -19,7 +19,9 @@ class EditorDialogWindow;
 class MemberTableSync;
 class ReportWindowWidget;
 class StatusLineWidget;
+class JointPropertiesWindow;
 class QMimeData;
+class QDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -52,6 +54,7 @@ public:
     StatusLineWidget *Status() const { return status_; }
     MenuBars &Menus() { return *menus_; }
     EditorDialogWindow *Dialog(EditorDialogKind kind) const { return dialogs_[static_cast<size_t>(kind)]; }
+    JointPropertiesWindow *JointDialog() const { return jointDialog_; }
     ReportWindowWidget *Report(ReportKind kind) const { return reports_[static_cast<size_t>(kind)]; }
     MemberTableSync &MemberTable() { return *memberTable_; }
 
@@ -68,6 +71,9 @@ private:
     // The local data file a drag carries, or an empty string when it carries anything else.
     std::string DroppedFile(const QMimeData *data) const;
     void SyncDialog(EditorDialogKind kind, bool open);
+    void SyncJointDialog();
+    // The core closed the dialog: it goes, and the drawing takes the keys again.
+    void DialogClosed(QDialog *dialog);
     void AnswerDialog(EditorDialogKind kind, bool ok, const std::string &text);
     void SyncReportWindow(ReportKind kind);
     const std::string *ActivateReport(ReportKind kind);
@@ -82,6 +88,7 @@ private:
     uint32_t recentRevision_ = 0;
     uint32_t dialogRevision_ = ~0u;
     std::array<EditorDialogWindow *, 3> dialogs_{};
+    JointPropertiesWindow *jointDialog_ = nullptr;
     uint32_t reportRevision_ = ~0u;
     std::array<ReportWindowWidget *, 2> reports_{};
     std::unique_ptr<MemberTableSync> memberTable_;

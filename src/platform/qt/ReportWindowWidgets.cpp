@@ -69,6 +69,18 @@ ReportWindowWidget::ReportWindowWidget(QWidget *owner, ReportKind kind, std::fun
     resize(WindowSize(kind));
 }
 
+void ReportWindowWidget::SetZoom(int zoom) {
+    if (zoom == zoom_) return;
+    // The window grows with its text, so the same lines fit; the widest then sets the width.
+    const QSize base = size() / zoom_;
+    zoom_ = zoom;
+    QFont font = ReportFont();
+    font.setPointSize(font.pointSize() * zoom_);
+    edit_->setFont(font);
+    resize(base * zoom_);
+    FitWidestLine();
+}
+
 QAction *ReportWindowWidget::Action(int16_t id) const {
     auto found = actions_.find(id);
     return found == actions_.end() ? nullptr : found->second;

@@ -32,6 +32,8 @@ public:
     // Widens the window to the widest line of the text shown, within the screen; never narrows it.
     void FitWidestLine();
     void ShowCaption(const std::string &caption);
+    // The text's font and the window grow with the main window's zoom.
+    void SetZoom(int zoom);
     void CloseFromCore();   // the core closed the window: no Close command is sent
 
 protected:
@@ -46,5 +48,6 @@ private:
     std::function<void(int16_t)> run_;
     QPlainTextEdit *edit_ = nullptr;
     std::map<int16_t, QAction *> actions_;
+    int zoom_ = 1;
     bool closingFromCore_ = false;
 };

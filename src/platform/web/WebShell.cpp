@@ -22,6 +22,7 @@
 namespace {
 
 struct Program {
+    Program() { app.dialogs.jointsShown = false; }   // the page has no Joint Properties window
     WebPlatform platform;
     App app{platform};
 };
