@@ -74,7 +74,8 @@ TEST_F(RecentFilesTest, ItemsShowTheFilesOnBothBarsAndHideTheRest) {
     Open(second);
     for (Language language : {Language::English, Language::Spanish}) {
         EXPECT_EQ(Item(language, CmdRecentFile1).caption, "&1 " + second);
-        EXPECT_EQ(Item(language, CmdRecentFile1 + 1).caption, "&2 " + (scratch / "a&&b.gwd").string());   // no mnemonic
+        const std::string doubled = (scratch / "a&&b.gwd").string();   // no mnemonic
+        EXPECT_EQ(Item(language, CmdRecentFile1 + 1).caption, "&2 " + doubled);
         EXPECT_TRUE(Item(language, CmdRecentFile1 + 1).visible);
         EXPECT_FALSE(Item(language, CmdRecentFile1 + 2).visible);
         EXPECT_TRUE(Item(language, CmdClearRecent).enabled);
