@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop's conventions on a real X server: a file named on the command line opens with its
 # path in the title, an edit marks the title and Ctrl+S saves it (mark gone, file rewritten),
-# and at 200 % the drawing is the 100 % picture with every pixel doubled (ImageMagick's -scale).
+# at 200 % the drawing is the 100 % picture with every pixel doubled (ImageMagick's -scale), and
+# a member drawn there lands on the joints it was drawn between.
 set -euo pipefail
 build=$1
 source=$2
@@ -91,5 +92,27 @@ else
     status=1
 fi
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/window200.png"
+
+# A member drawn at 200 % from joint 1 (67, 370) to joint 11 (187, 250) joins them: the saved
+# file counts one member more and no joint more (its second line: members, joints).
+counts() { sed -n 2p "$file" | cut -d' ' -f1,2; }
+[ "$(counts)" = "29 17" ] || { echo "FAIL: the saved file counts $(counts), not 29 members and 17 joints"; status=1; }
+geometry
+xdotool mousemove $((left + 2 * 67 + 1)) $((top + 2 * 370 + 1)) mousedown 1
+sleep 0.2
+xdotool mousemove $((left + 2 * 127)) $((top + 2 * 310))
+sleep 0.2
+xdotool mousemove $((left + 2 * 187 + 1)) $((top + 2 * 250 + 1))
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+xdotool key ctrl+s
+wait_title "$title" || status=1
+if [ "$(counts)" = "30 17" ] && grep -q "^30 1 11 " "$file"; then
+    echo "ok: a member drawn at 200 % joins the joints it was drawn between"
+else
+    echo "FAIL: after drawing at 200 % the file counts $(counts) (30 members and 17 joints wanted), member 30: $(grep "^30 " "$file" | tail -n 1)"
+    status=1
+fi
 kill -0 "$program_pid" || { echo "the program ended"; cat "$shots/program.log"; exit 1; }
 exit $status
