@@ -68,6 +68,19 @@ struct EntryRow {
     const char *spanish;
 };
 
+constexpr const char *RecentEnglish =
+    "The files you opened or saved lately, most recent first: choose one to open it again (with the save question first when the drawing has changes). A file that is gone is taken off the list.";
+constexpr const char *RecentSpanish =
+    "Los archivos que abrió o guardó hace poco, el más reciente primero: elija uno para abrirlo de nuevo (antes se pregunta si guardar los cambios). Un archivo que ya no existe se quita de la lista.";
+constexpr const char *ExaggerateEnglish =
+    "How much the displacements are enlarged when Analyze draws the load steps and the collapse: ×1 as "
+    "they are (the start setting), ×10, ×100, or Auto, which draws the largest displacement about 20 "
+    "pixels long. Show Displacement says the factor. It applies from the next Analyze.";
+constexpr const char *ExaggerateSpanish =
+    "Cuánto se agrandan los desplazamientos cuando Analizar dibuja los pasos de carga y el colapso: ×1 tal "
+    "como son (el valor inicial), ×10, ×100, o Automática, que dibuja el mayor desplazamiento de unos 20 "
+    "píxeles. Mostrar Desplazamiento indica el factor. Se aplica desde el siguiente Analizar.";
+
 constexpr EntryRow Entries[] = {
     // File
     {117, NewEnglish, NewSpanish},
@@ -78,6 +91,15 @@ constexpr EntryRow Entries[] = {
      "Empieza una estructura nueva y vacía en un dibujo del tamaño y las unidades actuales."},
     {1002, "Opens a structure file (.gwd). Its drawing size and units come with it.",
      "Abre un archivo de estructura (.gwd). Su tamaño de dibujo y sus unidades vienen con él."},
+    {4111, RecentEnglish, RecentSpanish},
+    {4112, RecentEnglish, RecentSpanish},
+    {4113, RecentEnglish, RecentSpanish},
+    {4114, RecentEnglish, RecentSpanish},
+    {4115, RecentEnglish, RecentSpanish},
+    {4116, RecentEnglish, RecentSpanish},
+    {4117, RecentEnglish, RecentSpanish},
+    {4118, RecentEnglish, RecentSpanish},
+    {4110, "Empties the list of recent files.", "Vacía la lista de archivos recientes."},
     {1003, "Saves the structure in its file; a structure without a name asks for one first.",
      "Guarda la estructura en su archivo; si la estructura no tiene nombre, primero se le pide uno."},
     {1004, "Saves the structure under a new name, which it keeps from then on.",
@@ -258,6 +280,10 @@ constexpr EntryRow Entries[] = {
      "cuanto mayor es el esfuerzo, blancos sin esfuerzo."},
     {329, "Fills the triangles of the structure green, to see which parts are braced.",
      "Rellena de verde los triángulos de la estructura, para ver qué partes están arriostradas."},
+    {4202, ExaggerateEnglish, ExaggerateSpanish},
+    {4203, ExaggerateEnglish, ExaggerateSpanish},
+    {4204, ExaggerateEnglish, ExaggerateSpanish},
+    {4205, ExaggerateEnglish, ExaggerateSpanish},
     {4270,
      "For teachers: loads an assignment's rules file (TOML, as gantrywork-cli --rules reads it), or clears "
      "the rules loaded. After Analyze the summary and the results report say whether the rules are met.",
@@ -269,6 +295,18 @@ constexpr EntryRow Entries[] = {
     {230, "After Analyze, opens the results report: every member's force, capacity and efficiency ratio.",
      "Después de Analizar, abre el informe de resultados: la fuerza, la capacidad y la razón de eficiencia "
      "de cada miembro."},
+    {4200,
+     "After Analyze, click a member to read its force (tension or compression), its largest moment, its "
+     "capacities, its ratio and how it would fail.",
+     "Después de Analizar, haga clic en un miembro para leer su fuerza (tracción o compresión), su mayor "
+     "momento, sus capacidades, su razón y cómo fallaría."},
+    {4201,
+     "After Analyze, opens a table of every member: section, length, force, moment, capacities, ratio, "
+     "failure mode and whether it broke. Click a heading to sort; Copy pastes into a spreadsheet; the "
+     "table can be saved as CSV.",
+     "Después de Analizar, abre una tabla de todos los miembros: sección, longitud, fuerza, momento, "
+     "capacidades, razón, modo de falla y si se rompió. Haga clic en un encabezado para ordenar; Copiar "
+     "la pega en una hoja de cálculo; la tabla se puede guardar como CSV."},
     // Help
     {179, "Shows the program's picture and version; click the drawing to go on.",
      "Muestra la imagen y la versión del programa; haga clic en el dibujo para seguir."},
@@ -317,13 +355,18 @@ void AppendItems(std::string &html, const MenuNode &popup, Language language, in
             html += "<dl>\n";
         }
         if (child.kind != MenuNode::Kind::Item) continue;
+        // The recent-file slots have no caption of their own: one entry for the run of them.
+        const bool slot = child.caption.empty();
+        if (slot && &child != &popup.children.front() && (&child - 1)->kind == MenuNode::Kind::Item &&
+            (&child - 1)->caption.empty())
+            continue;
         const std::string id = std::to_string(child.id);
         html += "<dt><a name=\"item-";
         html += id;
         html += "\" id=\"item-";
         html += id;
         html += "\"></a><b>";
-        html += Escaped(PlainCaption(child.caption));
+        html += slot ? std::string("1–8") : Escaped(PlainCaption(child.caption));
         html += "</b>";
         for (const std::string &key : child.shortcuts) {
             html += " <span class=\"key\">";
