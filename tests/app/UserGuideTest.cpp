@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "app/App.h"
 #include "app/CommandIds.h"
@@ -35,8 +36,10 @@ TEST(MenuGuide, PageListsEveryItemWithItsCaptionKeyAndEntryEscaped) {
         SCOPED_TRACE(FolderOf(language));
         const std::string html = MenuGuideHtml(language);
         EXPECT_NE(html.find(std::string("<html lang=\"") + FolderOf(language) + "\">"), std::string::npos);
+        bool slotListed = false;   // the recent-file slots have no caption: one entry for them all
         for (const MenuNode *item : MenuItems(MenuBar(language))) {
             SCOPED_TRACE(Named(*item));
+            if (item->caption.empty() && std::exchange(slotListed, true)) continue;
             std::string anchor = "id=\"item-";
             anchor += std::to_string(item->id);
             anchor += '"';
@@ -50,6 +53,7 @@ TEST(MenuGuide, PageListsEveryItemWithItsCaptionKeyAndEntryEscaped) {
         EXPECT_FALSE(std::regex_search(html, std::regex("&(?!(amp|lt|gt|quot);)")));
     }
     const std::string english = MenuGuideHtml(Language::English);
+    EXPECT_NE(english.find("</a><b>1–8</b></dt>"), std::string::npos);
     EXPECT_NE(english.find("<b>15&quot;x10&quot;</b>"), std::string::npos);
     EXPECT_NE(english.find("<b>Getting Started</b> <span class=\"key\">F1</span>"), std::string::npos);
     EXPECT_NE(english.find("<b>Copy to Clipboard</b>"), std::string::npos);   // trailing space dropped
