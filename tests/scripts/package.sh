@@ -74,6 +74,8 @@ app=org.gantrywork.Gantrywork
     for doc in LICENSE OFL-Terminus-Font.txt README.md changelog.Debian.gz copyright; do
         echo ./usr/share/doc/gantrywork/$doc
     done
+    # The user guide exactly as the build lays it out (its pages and pictures are checked by the install test).
+    (cd "$work/build/share/doc/gantrywork" && find guide ! -type d) | sed 's|^|./usr/share/doc/gantrywork/|'
     for size in 16 22 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${size}x${size}/apps/$app.png; done
     echo ./usr/share/icons/hicolor/scalable/apps/$app.svg
     echo ./usr/share/man/man1/gantrywork-cli.1.gz
