@@ -38,7 +38,12 @@ struct RecentFilesTest : ::testing::Test {
 
 TEST_F(RecentFilesTest, OpenedAndSavedFilesGoFirstOnceEachAndTheNinthDropsTheOldest) {
     std::vector<std::string> files;
-    for (int i = 1; i <= 9; ++i) files.push_back(Example("f" + std::to_string(i) + ".gwd"));
+    for (int i = 1; i <= 9; ++i) {
+        std::string name = "f";   // by appends: GCC 12 at -O3 warns on "literal" + string
+        name += std::to_string(i);
+        name += ".gwd";
+        files.push_back(Example(name));
+    }
     Open(files[0]);
     Open(files[1]);
     Open(files[0]);   // again: moves to the head, not listed twice
@@ -126,7 +131,12 @@ TEST_F(RecentFilesTest, ChoosingAFileOpensItAfterTheSavePromptAndAGoneFileIsRemo
 
 TEST_F(RecentFilesTest, AStoredListIsCleanedAndTheDropTakesDataFilesOnly) {
     std::vector<std::string> stored = {"", "/a.gwd", "/b.gwd", "/a.gwd", std::string("/c\0d", 4)};
-    for (int i = 0; i < 10; ++i) stored.push_back("/n" + std::to_string(i) + ".gwd");
+    for (int i = 0; i < 10; ++i) {
+        std::string name = "/n";
+        name += std::to_string(i);
+        name += ".gwd";
+        stored.push_back(name);
+    }
     SetRecentFiles(*app, stored);
     ASSERT_EQ(app->recent.paths.size(), MaxRecentFiles);
     EXPECT_EQ(app->recent.paths[0], "/a.gwd");
